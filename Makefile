@@ -1,0 +1,31 @@
+# The two commands of the README, and a few conveniences around CMake.
+#   make run    install what is missing, build the program and start it
+#   make test   install what is missing, build with the sanitizers and run the whole suite
+
+BUILD_DIR      ?= build
+TEST_BUILD_DIR ?= build-test
+CMAKE_FLAGS    ?=
+
+.PHONY: run test bench build deps clean
+
+run: build
+	./$(BUILD_DIR)/app/rovidex
+
+build: deps
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+	cmake --build $(BUILD_DIR)
+
+test: deps
+	cmake -S . -B $(TEST_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DROVIDEX_SANITIZE=ON \
+	    -DROVIDEX_BUILD_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build $(TEST_BUILD_DIR)
+	ctest --test-dir $(TEST_BUILD_DIR) --output-on-failure
+
+bench: build
+	./$(BUILD_DIR)/bench/search_bench
+
+deps:
+	./scripts/install-deps
+
+clean:
+	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR)

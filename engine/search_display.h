@@ -1,0 +1,21 @@
+// What the press-sequence search needs of the window it runs in: a searching appearance that
+// shows the progress in the caption, and the way back to the normal appearance. The window
+// implements it; tests use a recording double.
+#pragma once
+
+#include "rtl/sysutils.h"
+
+namespace engine {
+
+class SearchDisplay {
+public:
+    virtual ~SearchDisplay() = default;
+
+    // Minimised, kept on top of other windows, the system menu as the only border icon.
+    virtual void EnterSearchingAppearance() = 0;
+    virtual void SetCaption(const rtl::AnsiString& caption) = 0;
+    // The appearance of the window's description, its title back in the caption.
+    virtual void RestoreNormalAppearance() = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "rtl/cp1252.h"
+#include "rtl/sysutils.h"
+
+using namespace rtl::literals;
+
+TEST(StrToInt, ConvertsDecimalIntegers) {
+    const struct {
+        const char* text;
+        std::int32_t value;
+    } cases[] = {{"0", 0},           {"012345", 12345},         {"555555", 555555},
+                 {"-17", -17},       {"+42", 42},               {"2147483647", 2147483647},
+                 {"-2147483648", -2147483647 - 1}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(rtl::StrToInt(c.text), c.value) << c.text;
+    }
+}
+
+TEST(StrToInt, RefusesWhatIsNoIntegerWithThePlatformMessage) {
+    for (const char* text : {"", "-", "+", " 1", "1 ", "12a", "0x10", "1.5", "2147483648", "--1"}) {
+        try {
+            rtl::StrToInt(text);
+            ADD_FAILURE() << "accepted '" << text << "'";
+        } catch (const rtl::EConvertError& e) {
+            EXPECT_EQ(e.Message(), "'" + std::string(text) + "' is not a valid integer value");
+        }
+    }
+}
+
+TEST(IntToStr, WritesDigitsWithoutPadding) {
+    EXPECT_EQ(rtl::IntToStr(0), "0");
+    EXPECT_EQ(rtl::IntToStr(5), "5");
+    EXPECT_EQ(rtl::IntToStr(-12), "-12");
+    EXPECT_EQ(rtl::IntToStr(666666666), "666666666");
+}
+
+TEST(Cp1252, LiteralsBecomeSingleByteText) {
+    EXPECT_EQ("Elsô"_cp1252, "Els\xF4");
+    EXPECT_EQ("TOVÅBB"_cp1252, "TOV\xC5" "BB");
+    EXPECT_EQ("€‚…"_cp1252, "\x80\x82\x85");
+    EXPECT_EQ("kell látnod: "_cp1252, "kell l\xE1tnod: ");
+    EXPECT_EQ(""_cp1252, "");
+}
+
+TEST(Cp1252, MapsBytesToCodePointsAndBack) {
+    for (int byte = 0; byte < 256; ++byte) {
+        const char32_t code = rtl::cp1252::ToUnicode(static_cast<unsigned char>(byte));
+        EXPECT_EQ(rtl::cp1252::FromUnicode(code), byte) << byte;
+    }
+    EXPECT_EQ(rtl::cp1252::ToUnicode(0x80), U'€');
+    EXPECT_EQ(rtl::cp1252::FromUnicode(U'ő'), -1); // Hungarian ő is not in the code page
+}
