@@ -3,11 +3,11 @@
 // Runs one press-sequence search from a fresh state and prints its outcome on one line, for
 // checking the engine by hand or from scripts. MAP is six digits, the operation numbers of
 // buttons 1 to 6; START and TARGET are texts as a number field would hold them.
+#include "engine/search.h"
+
 #include <cstdio>
 #include <cstring>
 #include <string>
-
-#include "engine/search.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Timings of the press-sequence search: out-of-reach targets, where every candidate is tried,
 // and reachable ones at each maximum number of presses.
-#include <benchmark/benchmark.h>
-
 #include "engine/search.h"
+
+#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -28,9 +28,15 @@ void Search(benchmark::State& state, const char* start, const char* target) {
 }
 
 // 112102 lies ten presses away from 000000, so every candidate is tried.
-void OutOfReach(benchmark::State& state) { Search(state, "000000", "112102"); }
-void FoundEarly(benchmark::State& state) { Search(state, "012345", "113345"); }
-void FoundAfterSeventySix(benchmark::State& state) { Search(state, "000000", "111112"); }
+void OutOfReach(benchmark::State& state) {
+    Search(state, "000000", "112102");
+}
+void FoundEarly(benchmark::State& state) {
+    Search(state, "012345", "113345");
+}
+void FoundAfterSeventySix(benchmark::State& state) {
+    Search(state, "000000", "111112");
+}
 
 } // namespace
 

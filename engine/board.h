@@ -2,10 +2,10 @@
 // WorkNumber), the conversions between them and the six operations of the in-game buttons.
 #pragma once
 
+#include "engine/state.h"
+
 #include <array>
 #include <cstdint>
-
-#include "engine/state.h"
 
 namespace engine {
 

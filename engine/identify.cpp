@@ -1,9 +1,9 @@
 #include "engine/identify.h"
 
-#include <algorithm>
-
 #include "engine/board.h"
 #include "rtl/sysutils.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -25,7 +25,8 @@ bool IdentifyButtonOperation(PuzzleState& s, int k, std::string_view observedTex
         }
     }
     const auto lower = s.ButtonOp.begin() + 1;
-    return s.ButtonOp[k] != 0 && std::find(lower, lower + (k - 1), s.ButtonOp[k]) == lower + (k - 1);
+    return s.ButtonOp[k] != 0 &&
+           std::find(lower, lower + (k - 1), s.ButtonOp[k]) == lower + (k - 1);
 }
 
 } // namespace engine

@@ -2,9 +2,9 @@
 // board shows after one press of it from the start number.
 #pragma once
 
-#include <string_view>
-
 #include "engine/state.h"
+
+#include <string_view>
 
 namespace engine {
 

@@ -1,13 +1,15 @@
 #include "engine/search.h"
 
-#include <algorithm>
-
 #include "engine/board.h"
+
+#include <algorithm>
 
 namespace engine {
 namespace {
 
-bool IsOperationNumber(std::uint8_t op) { return op >= 1 && op <= 6; }
+bool IsOperationNumber(std::uint8_t op) {
+    return op >= 1 && op <= 6;
+}
 
 // The board number a field's text stands for; anything else is refused like a text that is
 // no number, so the search never splits a value that has no six digits 0 to 5.

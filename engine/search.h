@@ -2,12 +2,12 @@
 // order of the candidates, that turns the start number into the target number.
 #pragma once
 
-#include <cstdint>
-#include <string_view>
-
 #include "engine/search_display.h"
 #include "engine/state.h"
 #include "rtl/sysutils.h"
+
+#include <cstdint>
+#include <string_view>
 
 namespace engine {
 

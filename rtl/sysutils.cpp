@@ -27,6 +27,8 @@ std::int32_t StrToInt(std::string_view text) {
     return value;
 }
 
-AnsiString IntToStr(std::int32_t value) { return std::to_string(value); }
+AnsiString IntToStr(std::int32_t value) {
+    return std::to_string(value);
+}
 
 } // namespace rtl

@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
-
-#include <set>
-
 #include "engine/board.h"
+
+#include <gtest/gtest.h>
+#include <set>
 
 using engine::PuzzleState;
 
@@ -99,7 +98,8 @@ TEST(Board, DigitsAboveFiveStayWithinTheTable) {
     // Only pasted text could bring such digits; they wrap like their value modulo 6.
     for (int digit : {6, 7, 8, 9, 200, 255}) {
         for (int amount : {1, 2, 3}) {
-            EXPECT_EQ(engine::WrapAdd(static_cast<std::uint8_t>(digit), amount), (digit + amount) % 6)
+            EXPECT_EQ(engine::WrapAdd(static_cast<std::uint8_t>(digit), amount),
+                      (digit + amount) % 6)
                 << digit << "+" << amount;
         }
     }

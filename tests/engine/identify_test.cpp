@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include "engine/identify.h"
 #include "rtl/sysutils.h"
+
+#include <gtest/gtest.h>
 
 using engine::PuzzleState;
 

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include "rtl/cp1252.h"
 #include "rtl/sysutils.h"
+
+#include <gtest/gtest.h>
 
 using namespace rtl::literals;
 
@@ -9,8 +9,12 @@ TEST(StrToInt, ConvertsDecimalIntegers) {
     const struct {
         const char* text;
         std::int32_t value;
-    } cases[] = {{"0", 0},           {"012345", 12345},         {"555555", 555555},
-                 {"-17", -17},       {"+42", 42},               {"2147483647", 2147483647},
+    } cases[] = {{"0", 0},
+                 {"012345", 12345},
+                 {"555555", 555555},
+                 {"-17", -17},
+                 {"+42", 42},
+                 {"2147483647", 2147483647},
                  {"-2147483648", -2147483647 - 1}};
     for (const auto& c : cases) {
         EXPECT_EQ(rtl::StrToInt(c.text), c.value) << c.text;
@@ -37,7 +41,8 @@ TEST(IntToStr, WritesDigitsWithoutPadding) {
 
 TEST(Cp1252, LiteralsBecomeSingleByteText) {
     EXPECT_EQ("Elsô"_cp1252, "Els\xF4");
-    EXPECT_EQ("TOVÅBB"_cp1252, "TOV\xC5" "BB");
+    EXPECT_EQ("TOVÅBB"_cp1252, "TOV\xC5"
+                               "BB");
     EXPECT_EQ("€‚…"_cp1252, "\x80\x82\x85");
     EXPECT_EQ("kell látnod: "_cp1252, "kell l\xE1tnod: ");
     EXPECT_EQ(""_cp1252, "");

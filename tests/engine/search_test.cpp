@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "engine/search.h"
 #include "recording_display.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 using engine::ButtonMap;
 using engine::PuzzleState;
@@ -27,9 +26,9 @@ TEST(DecodeCandidate, WritesTheCandidateInBaseSixFirstPressLowest) {
     const struct {
         std::int32_t candidate;
         const char* presses;
-    } cases[] = {{0, "111111111"},   {1, "211111111"},   {2, "311111111"},
-                 {5, "611111111"},   {6, "121111111"},   {7, "221111111"},
-                 {36, "112111111"},  {215, "666111111"}, {216, "111211111"},
+    } cases[] = {{0, "111111111"},        {1, "211111111"},       {2, "311111111"},
+                 {5, "611111111"},        {6, "121111111"},       {7, "221111111"},
+                 {36, "112111111"},       {215, "666111111"},     {216, "111211111"},
                  {10077696, "111111111"}, {10077695, "666666666"}};
     for (const auto& c : cases) {
         PuzzleState s;
@@ -97,27 +96,38 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SearchCase{"OneTurnFoundByCandidateSix", kIdentity, 3, "012345", "201453", 1, 1, 6,
                    "100000000", 2},
-        SearchCase{"OneAdditionFoundByTheFirstCandidate", kIdentity, 3, "012345", "113345", 2,
-                   1, 1, "200000000", 0},
-        SearchCase{"PermutedMap", {3, 1, 2, 6, 4, 5}, 3, "012345", "113445", 1, 1, 6,
-                   "100000000", 2},
-        SearchCase{"CandidateOrderIsNotLengthOrder", kIdentity, 4, "000000", "111112", 5131, 4,
-                   76, "513100000", 5},
-        SearchCase{"OutOfReachTriesEveryCandidate", kIdentity, 3, "000000", "555555", 0, 3,
-                   216, "111211111", 100},
+        SearchCase{"OneAdditionFoundByTheFirstCandidate", kIdentity, 3, "012345", "113345", 2, 1, 1,
+                   "200000000", 0},
+        SearchCase{
+            "PermutedMap", {3, 1, 2, 6, 4, 5}, 3, "012345", "113445", 1, 1, 6, "100000000", 2},
+        SearchCase{"CandidateOrderIsNotLengthOrder", kIdentity, 4, "000000", "111112", 5131, 4, 76,
+                   "513100000", 5},
+        SearchCase{"OutOfReachTriesEveryCandidate", kIdentity, 3, "000000", "555555", 0, 3, 216,
+                   "111211111", 100},
         // Only three presses of button 1 reach this target, which is the last candidate.
-        SearchCase{"LastCandidateIsAllButtonOne", {2, 6, 6, 6, 6, 6}, 3, "000000", "303000",
-                   111, 3, 216, "111000000", 100},
-        SearchCase{"ShortTextIsTheBoardWithLeadingZeros", kIdentity, 3, "12345", "113345", 2,
-                   1, 1, "200000000", 0}),
+        SearchCase{"LastCandidateIsAllButtonOne",
+                   {2, 6, 6, 6, 6, 6},
+                   3,
+                   "000000",
+                   "303000",
+                   111,
+                   3,
+                   216,
+                   "111000000",
+                   100},
+        SearchCase{"ShortTextIsTheBoardWithLeadingZeros", kIdentity, 3, "12345", "113345", 2, 1, 1,
+                   "200000000", 0}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(FindPressSequence, RefusesAMapOrMaximumItCannotSearchWithoutChangingAnything) {
     const struct {
         ButtonMap map;
         std::uint8_t maxPresses;
-    } cases[] = {{{0, 2, 3, 4, 5, 6}, 3}, {{1, 2, 3, 4, 5, 7}, 3}, {{1, 2, 3, 4, 5, 6}, 2},
-                 {{1, 2, 3, 4, 5, 6}, 10}, {{1, 2, 3, 4, 5, 6}, 0}};
+    } cases[] = {{{0, 2, 3, 4, 5, 6}, 3},
+                 {{1, 2, 3, 4, 5, 7}, 3},
+                 {{1, 2, 3, 4, 5, 6}, 2},
+                 {{1, 2, 3, 4, 5, 6}, 10},
+                 {{1, 2, 3, 4, 5, 6}, 0}};
     for (const auto& c : cases) {
         PuzzleState s;
         s.SearchMap = {0, 6, 5, 4, 3, 2, 1};

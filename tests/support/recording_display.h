@@ -1,10 +1,10 @@
 // A search display that writes down what the search does to the window, for tests.
 #pragma once
 
+#include "engine/search_display.h"
+
 #include <string>
 #include <vector>
-
-#include "engine/search_display.h"
 
 namespace testing_support {
 

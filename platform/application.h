@@ -1,0 +1,57 @@
+// The application object: start-up, the main window and the message loop, and the loop's
+// default handling of an error that an event handler lets pass.
+#pragma once
+
+#include "rtl/sysutils.h"
+
+#include <QApplication>
+#include <functional>
+#include <memory>
+
+namespace platform {
+
+class TForm;
+
+class TApplication {
+public:
+    TApplication(int& argc, char** argv);
+    ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    // Prepares what every window uses: the program's font, icon and hint timing.
+    void Initialize();
+
+    // Creates the form, lets ref designate it before its creation handler runs, and makes it
+    // the main window.
+    template <class Form> void CreateForm(Form*& ref) {
+        auto form = std::make_unique<Form>();
+        ref = form.get();
+        Adopt(std::move(form));
+        ref->DoCreate();
+    }
+
+    // Runs the message loop until the main window is closed.
+    int Run();
+
+private:
+    void Adopt(std::unique_ptr<TForm> form);
+
+    QApplication qtApplication;
+    std::unique_ptr<TForm> mainForm;
+};
+
+// Prepares a Qt application for the program's windows: the window font (the embedded
+// "MS Sans Serif" look-alike, or the system's sans font when it is missing), the icon, and
+// hints that appear after 500 ms. TApplication::Initialize calls it; tests call it too.
+void InitializeLookAndFeel();
+
+// The message loop's default handling: the error's message with a full stop added, in a
+// message box with an error icon and OK.
+void ShowException(const rtl::Exception& error);
+
+// Runs an event handler; an rtl::Exception that it lets pass ends the handler there and is
+// shown by ShowException, and the program goes on.
+void RunHandler(const std::function<void()>& handler);
+
+} // namespace platform
