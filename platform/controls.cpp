@@ -71,6 +71,8 @@ void TLabel::SetCaption(const rtl::AnsiString& caption) {
 
 void TLabel::SetFocusControl(QWidget* control) {
     setBuddy(control);
+    // Screen readers name the field after its caption.
+    control->setAccessibleName(DisplayedText());
 }
 
 QString TLabel::DisplayedText() const {

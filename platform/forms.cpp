@@ -3,6 +3,7 @@
 #include "platform/text.h"
 
 #include <QScreen>
+#include <QWindow>
 
 namespace platform {
 namespace {
@@ -54,8 +55,12 @@ TWindowState TForm::WindowState() const {
 void TForm::SetWindowState(TWindowState state) {
     if (state == wsMinimized) {
         setWindowState(windowState() | Qt::WindowMinimized);
-    } else {
+    } else if (windowState().testFlag(Qt::WindowMinimized)) {
         setWindowState(windowState() & ~Qt::WindowMinimized);
+        // A restored window takes the keyboard again, so the player can type at once.
+        if (isVisible()) {
+            activateWindow();
+        }
     }
 }
 
@@ -79,13 +84,16 @@ void TForm::SetFormStyle(TFormStyle style) {
 }
 
 void TForm::SetFlag(Qt::WindowType flag, bool on) {
-    if (windowFlags().testFlag(flag) == on) {
+    Qt::WindowFlags flags = windowFlags();
+    if (flags.testFlag(flag) == on) {
         return;
     }
-    const bool wasVisible = isVisible();
-    setWindowFlag(flag, on);
-    if (wasVisible) {
-        show();
+    flags.setFlag(flag, on);
+    // QWidget::setWindowFlags would recreate the native window, hiding it and losing its
+    // activation; the window system takes the new flags on the live window instead.
+    overrideWindowFlags(flags);
+    if (QWindow* window = windowHandle()) {
+        window->setFlags(flags);
     }
 }
 

@@ -66,7 +66,6 @@ public:
     virtual void DoCreate() {}
 
 private:
-    // Changing window flags makes Qt hide the window; a shown window is shown again.
     void SetFlag(Qt::WindowType flag, bool on);
 
     rtl::AnsiString hintText;

@@ -64,13 +64,11 @@ void TForm1::CreateControls() {
         label->SetCaption(rtl::AnsiString(text));
         return label;
     };
-    const auto numberField = [this](int left, std::string_view caption) {
+    const auto numberField = [this](int left) {
         auto* edit = new TEdit(this);
         edit->SetBounds(left, 173, 80, 21);
         edit->SetMaxLength(kBoardNumberLength);
         edit->SetTextFilter(IsBoardDigits);
-        edit->setAccessibleName(
-            QString::fromUtf8(caption.data() + 1, static_cast<qsizetype>(caption.size() - 1)));
         edit->OnKeyPress = [this](TObject* sender, char& key) { Edit1KeyPress(sender, key); };
         return edit;
     };
@@ -106,9 +104,9 @@ void TForm1::CreateControls() {
     Button2->SetEnabled(false);
     Button2->OnClick = [this](TObject* sender) { Button2Click(sender); };
 
-    Edit2 = numberField(105, "Kirakandó szám");
-    Edit1 = numberField(15, "Aktuális szám");
-    Edit3 = numberField(197, "Megváltozott szám");
+    Edit2 = numberField(105);
+    Edit1 = numberField(15);
+    Edit3 = numberField(197);
     Edit3->SetEnabled(false);
     Edit1->OnKeyUp = [this](TObject* sender, std::uint16_t& key, TShiftState shift) {
         Edit1KeyUp(sender, key, shift);
@@ -134,7 +132,6 @@ void TForm1::CreateControls() {
     SpinEdit1->SetRange(engine::kFewestMaxPresses, engine::kMostMaxPresses);
     SpinEdit1->SetValue(7);
     SpinEdit1->SetMaxLength(1);
-    SpinEdit1->setAccessibleName(QStringLiteral("Max gombnyom\u00e1s"));
 
     Label11->SetFocusControl(Edit1);
     Label12->SetFocusControl(Edit2);
