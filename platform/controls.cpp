@@ -206,6 +206,38 @@ void TButton::SetCaption(const rtl::AnsiString& caption) {
     setText(ToQString(caption));
 }
 
+void TButton::keyPressEvent(QKeyEvent* event) {
+    const QString text = event->text();
+    const bool plainLetter = text.size() == 1 && text.front().isLetter() &&
+                             (event->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier;
+    if (plainLetter) {
+        const QKeySequence accelerator(
+            QKeyCombination(Qt::AltModifier, Qt::Key(text.front().toUpper().unicode())));
+        for (QWidget* control : window()->findChildren<QWidget*>()) {
+            if (control->isHidden()) {
+                continue;
+            }
+            if (auto* button = dynamic_cast<TButton*>(control);
+                button != nullptr && QKeySequence::mnemonic(button->text()) == accelerator) {
+                if (button->isEnabled()) {
+                    button->click();
+                }
+                event->accept();
+                return;
+            }
+            auto* label = qobject_cast<QLabel*>(control);
+            if (label != nullptr && label->buddy() != nullptr &&
+                QKeySequence::mnemonic(label->text()) == accelerator &&
+                label->buddy()->isVisible() && label->buddy()->isEnabled()) {
+                label->buddy()->setFocus(Qt::ShortcutFocusReason);
+                event->accept();
+                return;
+            }
+        }
+    }
+    QPushButton::keyPressEvent(event);
+}
+
 bool TButton::event(QEvent* e) {
     if (e->type() == QEvent::Shortcut) {
         if (isEnabled() && isVisible()) {

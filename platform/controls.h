@@ -107,6 +107,8 @@ public:
 protected:
     // The accelerator clicks the button at once, without moving the focus.
     bool event(QEvent* event) override;
+    // While a button has the focus, an accelerator's letter works without Alt too.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // An integer field with spin buttons between MinValue and MaxValue.

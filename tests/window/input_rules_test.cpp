@@ -240,3 +240,22 @@ TEST_F(InputRules, SpinFieldStaysWithinThreeToNine) {
     EXPECT_EQ(form->SpinEdit1->Value(), 3);
     EXPECT_EQ(form->SpinEdit1->text(), "3");
 }
+
+TEST_F(InputRules, AcceleratorLettersWorkAloneWhileAButtonHasTheFocus) {
+    Type(form->Edit1, "012345");
+    form->Edit2->setFocus();
+    Type(form->Edit2, "111112");
+    ClickNext();
+    ASSERT_EQ(form->State.Step, 1);
+    form->Button1->setFocus();
+    QTest::keyClick(form->Button1, Qt::Key_M); // to the spin field, which this page shows
+    EXPECT_TRUE(form->SpinEdit1->hasFocus());
+    form->Button1->setFocus();
+    QTest::keyClick(form->Button1, Qt::Key_T);
+    EXPECT_EQ(form->State.Step, 2);
+    EXPECT_TRUE(form->Button1->hasFocus());
+    QTest::keyClick(form->Button1, Qt::Key_A); // Edit1 is disabled on this page
+    EXPECT_TRUE(form->Button1->hasFocus());
+    QTest::keyClick(form->Button1, Qt::Key_V);
+    EXPECT_EQ(form->State.Step, 1);
+}
