@@ -4,6 +4,7 @@
 #include "engine/identify.h"
 #include "engine/search.h"
 #include "platform/dialogs.h"
+#include "platform/text.h"
 #include "wizard/texts.h"
 
 #include <QApplication>
@@ -89,7 +90,7 @@ void TForm1::CreateControls() {
     ListBox1->SetBounds(6, 6, 279, 219);
     ListBox1->SetItemHeight(13);
     ListBox1->setFont(QApplication::font());
-    ListBox1->setAccessibleName(QStringLiteral("Megold\u00e1s"));
+    ListBox1->setAccessibleName(platform::ToQString(texts::kSolutionListName));
     ListBox1->SetVisible(false);
 
     Button1 = new TButton(this);

@@ -27,6 +27,9 @@ inline constexpr Line kMaxPressesCaption = "&Max gombnyomás"_cp1252;
 inline constexpr Line kBackCaption = "&Vissza"_cp1252;
 inline constexpr Line kNextCaption = "&Tovább"_cp1252;
 
+// What screen readers call the solution listing, which has no caption of its own.
+inline constexpr Line kSolutionListName = "Megoldás"_cp1252;
+
 // Where a player reports a fault, and who made the program; both appear in the hint and in the
 // internal-error message.
 inline constexpr Line kContactAddress = "rovidex@example.org"_cp1252;

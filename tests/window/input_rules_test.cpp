@@ -230,6 +230,14 @@ TEST_F(InputRules, SpinFieldStaysWithinThreeToNine) {
     form->SpinEdit1->selectAll();
     QTest::keyClick(spin, Qt::Key_Backspace);
     EXPECT_EQ(form->SpinEdit1->Value(), 3);
+    QTest::keyClick(spin, Qt::Key_Tab);
+    EXPECT_EQ(form->SpinEdit1->Value(), 3) << form->SpinEdit1->text().toStdString();
+    form->SpinEdit1->setFocus();
+    form->SpinEdit1->selectAll();
+    QTest::keyClick(spin, Qt::Key_Minus);
+    QTest::keyClick(spin, Qt::Key_Tab);
+    EXPECT_EQ(form->SpinEdit1->Value(), 3) << form->SpinEdit1->text().toStdString();
+    form->SpinEdit1->setFocus();
 
     // Leaving by Next through its accelerator, after which the ready page hides the field.
     form->SpinEdit1->selectAll();

@@ -38,6 +38,8 @@ TEST_F(MainWindow, FirstDisplay) {
     EXPECT_FALSE(form->ListBox1->Visible());
     EXPECT_EQ(form->SpinEdit1->Value(), 7);
     EXPECT_EQ(form->Caption(), "Ardumar Rovidex II Pre release");
+    EXPECT_FALSE(form->windowIcon().isNull());
+    EXPECT_EQ(form->windowIcon().availableSizes().size(), 7);
     EXPECT_EQ(form->Label1->Caption(), wizard::texts::kStartPage[0]);
     EXPECT_EQ(form->Label6->Caption(), "");
 
@@ -113,6 +115,7 @@ TEST_F(MainWindow, FieldsHaveAccessibleNames) {
     EXPECT_EQ(form->Edit2->accessibleName(), QString::fromUtf8("Kirakandó szám"));
     EXPECT_EQ(form->Edit3->accessibleName(), QString::fromUtf8("Megváltozott szám"));
     EXPECT_EQ(form->SpinEdit1->accessibleName(), QString::fromUtf8("Max gombnyomás"));
+    EXPECT_EQ(form->ListBox1->accessibleName(), QString::fromUtf8("Megoldás"));
 }
 
 TEST_F(MainWindow, HintShowsOverTheWindowAndDisabledControls) {
@@ -163,8 +166,11 @@ TEST_F(MainWindow, NoTextIsClipped) {
         }
     }
     EXPECT_TRUE(someLineNarrowed);
-    form->Label1->SetCaption(UnsolvablePage().lines[0]);
+    for (std::size_t i = 0; i < 7; ++i) {
+        labels[i]->SetCaption(UnsolvablePage().lines[i]);
+    }
     EXPECT_LT(form->Label1->HorizontalScale(), 1.0);
+    SavePicture(form.get(), "narrowed-line");
 
     for (TLabel* caption : {form->Label11, form->Label12, form->Label13, form->Label14}) {
         EXPECT_EQ(caption->HorizontalScale(), 1.0) << caption->Caption();
