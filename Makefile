@@ -1,12 +1,14 @@
 # The two commands of the README, and a few conveniences around CMake.
-#   make run    install what is missing, build the program and start it
-#   make test   install what is missing, build with the sanitizers and run the whole suite
+#   make run      install what is missing, build the program and start it
+#   make test     install what is missing, build with the sanitizers and run the whole suite
+#   make package  install what is missing, build the Debian package in $(PACKAGE_BUILD_DIR)
 
-BUILD_DIR      ?= build
-TEST_BUILD_DIR ?= build-test
-CMAKE_FLAGS    ?=
+BUILD_DIR         ?= build
+TEST_BUILD_DIR    ?= build-test
+PACKAGE_BUILD_DIR ?= build-package
+CMAKE_FLAGS       ?=
 
-.PHONY: run test bench build deps clean
+.PHONY: run test bench package build deps clean
 
 run: build
 	./$(BUILD_DIR)/app/rovidex
@@ -24,8 +26,11 @@ test: deps
 bench: build
 	./$(BUILD_DIR)/bench/search_bench
 
+package: deps
+	./packaging/build-deb $(PACKAGE_BUILD_DIR) $(CMAKE_FLAGS)
+
 deps:
 	./scripts/install-deps
 
 clean:
-	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR) $(PACKAGE_BUILD_DIR)
