@@ -93,9 +93,8 @@ struct StateSet {
     void Add(std::int32_t state) { items[static_cast<std::size_t>(count++)] = state; }
 };
 
-// The states after `presses` presses that show target, among those the presses can reach.
-StateSet StatesShowingTarget(const ReachableStates& reach, int presses, std::int32_t start,
-                             std::int32_t target) {
+// The state that shows target after each number of turns: P^turns(start) + offset = target.
+std::array<std::int32_t, kTurnCount> StatesShowingTarget(std::int32_t start, std::int32_t target) {
     PuzzleState turned;
     turned.WorkNumber = start;
     SplitWorkNumber(turned);
@@ -103,16 +102,13 @@ StateSet StatesShowingTarget(const ReachableStates& reach, int presses, std::int
     wanted.WorkNumber = target;
     SplitWorkNumber(wanted);
 
-    StateSet states;
+    std::array<std::int32_t, kTurnCount> states{};
     for (int turns = 0; turns < kTurnCount; ++turns, Operation1(turned)) {
         std::int32_t offset = 0;
         for (int i = 0; i < kBoardDigits; ++i) {
             offset = offset * 6 + (wanted.Digits[i] + 6 - turned.Digits[i]) % 6;
         }
-        const std::int32_t state = StateOf(turns, offset);
-        if (reach.Contains(presses, state)) {
-            states.Add(state);
-        }
+        states[static_cast<std::size_t>(turns)] = StateOf(turns, offset);
     }
     return states;
 }
@@ -120,16 +116,22 @@ StateSet StatesShowingTarget(const ReachableStates& reach, int presses, std::int
 constexpr int kNoNonzeroDigit = -1;
 
 // The smallest residue r < 6^presses whose presses (r's base-6 digits, the lowest first) take
-// (0, 0) to one of `ends`. With highestNonzero >= 0, only residues whose highest nonzero digit
-// is at that position count. The last press is r's most significant digit, so the digits are
-// chosen from the last press back, each the smallest that still leaves a state reachable by the
-// presses before it; that keeps every choice completable, so no choice is ever taken back.
+// (0, 0) to one of `ends`, if it is below `below`. With highestNonzero >= 0, only residues whose
+// highest nonzero digit is at that position count. The last press is r's most significant
+// digit, so the digits are chosen from the last press back, each the smallest that still leaves
+// a state reachable by the presses before it; that keeps every choice completable, so no choice
+// is taken back, and the digits chosen so far bound r from below.
 std::optional<std::int32_t> SmallestResidue(const ButtonMap& ops, const ReachableStates& reach,
-                                            const StateSet& ends, int presses, int highestNonzero) {
+                                            const StateSet& ends, int presses, int highestNonzero,
+                                            std::int32_t below) {
     const OperationTables& tables = Tables();
     StateSet states = ends;
     std::int32_t residue = 0;
-    for (int press = presses; press >= 1; --press) {
+    std::int32_t weight = 1; // 6^position for the digit being chosen
+    for (int press = 1; press < presses; ++press) {
+        weight *= 6;
+    }
+    for (int press = presses; press >= 1; --press, weight /= 6) {
         const int position = press - 1;
         const int lowest = position == highestNonzero ? 1 : 0;
         const int highest =
@@ -154,6 +156,9 @@ std::optional<std::int32_t> SmallestResidue(const ButtonMap& ops, const Reachabl
             return std::nullopt;
         }
         residue = residue * 6 + chosen;
+        if (residue * weight >= below) {
+            return std::nullopt;
+        }
     }
     return residue;
 }
@@ -198,30 +203,37 @@ std::int32_t FirstReachingCandidate(const ButtonMap& ops, std::uint8_t maxPresse
     // Candidate c shows the target after press m exactly when its lowest m digits, the residue
     // c mod 6^m, do; so the first candidate doing so after press m is the smallest such
     // residue, and the answer is the smallest over all m.
+    const auto showingTarget = StatesShowingTarget(start, target);
     std::int32_t first = CandidateLimitFor(maxPresses);
     std::int32_t cycle = 1;
     for (int presses = 1; presses <= maxPresses; ++presses) {
         cycle *= 6;
-        const StateSet ends = StatesShowingTarget(reach, presses, start, target);
+        StateSet ends;
+        for (const std::int32_t state : showingTarget) {
+            if (reach.Contains(presses, state)) {
+                ends.Add(state);
+            }
+        }
         if (ends.count == 0) {
             continue;
         }
-        std::optional<std::int32_t> residue =
-            SmallestResidue(ops, reach, ends, presses, kNoNonzeroDigit);
-        if (residue == 0) {
-            // Residue 0, button 1 every time, is no candidate: its first candidate is 6^m,
-            // unless a residue with some other button does it, the one whose highest nonzero
-            // digit is lowest being the smallest.
-            residue = cycle;
-            for (int highest = 0; highest < presses; ++highest) {
-                if (const auto nonzero = SmallestResidue(ops, reach, ends, presses, highest)) {
-                    residue = nonzero;
-                    break;
-                }
-            }
+        const auto residue = SmallestResidue(ops, reach, ends, presses, kNoNonzeroDigit, first);
+        if (!residue) {
+            continue;
         }
-        if (residue) {
-            first = std::min(first, *residue);
+        if (*residue != 0) {
+            first = *residue;
+            continue;
+        }
+        // Residue 0, button 1 every time, is no candidate: its first candidate is 6^m, unless a
+        // residue with some other button does it, the one whose highest nonzero digit is lowest
+        // being the smallest.
+        first = std::min(first, cycle);
+        for (int highest = 0; highest < presses; ++highest) {
+            if (const auto nonzero = SmallestResidue(ops, reach, ends, presses, highest, first)) {
+                first = *nonzero;
+                break;
+            }
         }
     }
     return first;
