@@ -11,7 +11,7 @@
 
 namespace {
 
-// Keeps only the last caption's percentage; a search can write ten million of them.
+// Keeps only the last caption's percentage.
 class LastCaptionDisplay : public engine::SearchDisplay {
 public:
     void EnterSearchingAppearance() override {}

@@ -1,6 +1,8 @@
 #include "engine/search.h"
 
 #include "engine/board.h"
+#include "engine/first_candidate.h"
+#include "engine/search_frame.h"
 
 #include <algorithm>
 
@@ -21,22 +23,48 @@ std::int32_t ReadBoardNumber(std::string_view text) {
     return number;
 }
 
-// Tries the candidates in order until one reaches the target or all have been tried, writing
-// the progress after every candidate.
-void EnumerateCandidates(PuzzleState& s, SearchDisplay& display, std::uint8_t maxPresses) {
-    while (s.WorkNumber != s.TargetNumber && s.Candidate != s.CandidateLimit) {
-        ++s.Candidate;
-        DecodeCandidate(s);
-        s.PressCount = 0;
-        s.WorkNumber = s.StartNumber;
-        SplitWorkNumber(s);
-        while (s.WorkNumber != s.TargetNumber && s.PressCount != maxPresses) {
-            ++s.PressCount;
-            ApplyOperation(s, s.SearchMap[s.Presses[s.PressCount]]);
-            ComposeWorkNumber(s);
-        }
-        display.SetCaption(ProgressCaption(s.Candidate * 100 / s.CandidateLimit));
+// Operation1 turns the digits through the scratch cell, so trying the candidates in order
+// leaves there what the last Operation1 press before the end put there. Every candidate before
+// the found one fails and so makes all maxPresses presses; as the first press runs through all
+// six buttons, the latest of them with an Operation1 press is at most six back.
+std::int32_t LastTurningCandidateBefore(const PuzzleState& s, std::uint8_t maxPresses,
+                                        std::int32_t candidate) {
+    if (std::find(s.SearchMap.begin() + 1, s.SearchMap.end(), 1) == s.SearchMap.end()) {
+        return 0;
     }
+    for (std::int32_t c = candidate - 1; c >= 1; --c) {
+        std::int32_t rest = c;
+        for (int p = 1; p <= maxPresses; ++p, rest /= 6) {
+            if (s.SearchMap[static_cast<std::size_t>(rest % 6 + 1)] == 1) {
+                return c;
+            }
+        }
+    }
+    return 0;
+}
+
+// Works the candidate out instead of trying the candidates before it, then leaves the state as
+// trying them would: the scratch cell from the last earlier candidate that needs it, the rest
+// from the candidate itself.
+void FindFirstCandidate(PuzzleState& s, SearchDisplay& display, std::uint8_t maxPresses) {
+    ButtonMap ops{};
+    std::copy(s.SearchMap.begin() + 1, s.SearchMap.end(), ops.begin());
+    const std::int32_t found =
+        FirstReachingCandidate(ops, maxPresses, s.StartNumber, s.TargetNumber);
+
+    // Candidates next to each other differ by at most one percent, so every percentage up to
+    // the found candidate's is shown once.
+    const std::int32_t lastPercent = found * 100 / s.CandidateLimit;
+    for (std::int32_t percent = 1; percent <= lastPercent; ++percent) {
+        display.SetCaption(ProgressCaption(percent));
+    }
+
+    if (const std::int32_t turning = LastTurningCandidateBefore(s, maxPresses, found)) {
+        s.Candidate = turning;
+        TryCandidate(s, maxPresses);
+    }
+    s.Candidate = found;
+    TryCandidate(s, maxPresses);
 }
 
 } // namespace
@@ -71,9 +99,21 @@ std::int32_t SolutionCodeOf(const PuzzleState& s) {
     return code;
 }
 
-std::int32_t FindPressSequence(PuzzleState& s, SearchDisplay& display, const ButtonMap& ops,
-                               std::uint8_t maxPresses, std::string_view startText,
-                               std::string_view targetText) {
+void TryCandidate(PuzzleState& s, std::uint8_t maxPresses) {
+    DecodeCandidate(s);
+    s.PressCount = 0;
+    s.WorkNumber = s.StartNumber;
+    SplitWorkNumber(s);
+    while (s.WorkNumber != s.TargetNumber && s.PressCount != maxPresses) {
+        ++s.PressCount;
+        ApplyOperation(s, s.SearchMap[s.Presses[s.PressCount]]);
+        ComposeWorkNumber(s);
+    }
+}
+
+std::int32_t RunPressSequenceSearch(PuzzleState& s, SearchDisplay& display, const ButtonMap& ops,
+                                    std::uint8_t maxPresses, std::string_view startText,
+                                    std::string_view targetText, CandidateStep findCandidate) {
     const std::int32_t limit = CandidateLimitFor(maxPresses);
     if (!std::all_of(ops.begin(), ops.end(), IsOperationNumber) || limit == 0) {
         return 0;
@@ -97,7 +137,7 @@ std::int32_t FindPressSequence(PuzzleState& s, SearchDisplay& display, const But
         // No candidate runs; the result must not depend on what an earlier search left.
         s.PressCount = 0;
     } else {
-        EnumerateCandidates(s, display, maxPresses);
+        findCandidate(s, display, maxPresses);
     }
 
     std::int32_t result = 0;
@@ -107,6 +147,13 @@ std::int32_t FindPressSequence(PuzzleState& s, SearchDisplay& display, const But
     }
     display.RestoreNormalAppearance();
     return result;
+}
+
+std::int32_t FindPressSequence(PuzzleState& s, SearchDisplay& display, const ButtonMap& ops,
+                               std::uint8_t maxPresses, std::string_view startText,
+                               std::string_view targetText) {
+    return RunPressSequenceSearch(s, display, ops, maxPresses, startText, targetText,
+                                  FindFirstCandidate);
 }
 
 } // namespace engine

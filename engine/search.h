@@ -28,7 +28,9 @@ rtl::AnsiString ProgressCaption(std::int32_t percent);
 std::int32_t SolutionCodeOf(const PuzzleState& s);
 
 // Searches the candidates 1 to 6^maxPresses for the first one that reaches the target and
-// returns its solution code, or 0 when none does.
+// returns its solution code, or 0 when none does. The candidate is worked out, not tried one by
+// one (first_candidate.h); the state ends as trying them would leave it, and the caption shows
+// each percentage of progress once, from 0 up to the candidate's.
 //
 // Refused without any change of state or window: an operation number outside 1 to 6 or a
 // maxPresses outside 3 to 9 (result 0); a text that is no integer or no board number (throws

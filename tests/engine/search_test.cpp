@@ -82,13 +82,15 @@ TEST_P(FindPressSequenceCases, GivesTheFirstCandidateThatReachesTheTarget) {
     for (int b = 1; b <= 6; ++b) {
         EXPECT_EQ(s.SearchMap[b], c.map[b - 1]);
     }
-    // The window took its searching appearance, wrote "Progress: 0%" and then one caption per
-    // candidate, and was put back last.
-    ASSERT_GE(display.events.size(), 3u);
+    // The window took its searching appearance, showed each percentage from 0 up to the last
+    // one once, in order, and was put back last.
+    ASSERT_EQ(display.events.size(), static_cast<std::size_t>(c.lastPercent) + 3);
     EXPECT_EQ(display.events.front(), "enter");
-    EXPECT_EQ(display.events[1], "Progress: 0%");
+    for (int percent = 0; percent <= c.lastPercent; ++percent) {
+        EXPECT_EQ(display.events[static_cast<std::size_t>(percent) + 1],
+                  "Progress: " + std::to_string(percent) + "%");
+    }
     EXPECT_EQ(display.events.back(), "restore");
-    EXPECT_EQ(display.captions.size(), static_cast<std::size_t>(c.candidate) + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -104,7 +106,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "513100000", 5},
         SearchCase{"OutOfReachTriesEveryCandidate", kIdentity, 3, "000000", "555555", 0, 3, 216,
                    "111211111", 100},
-        // Only three presses of button 1 reach this target, which is the last candidate.
+        // Ten presses away: the search ends on the last candidate, which is nine presses of
+        // button 1, without reaching the target.
+        SearchCase{"OutOfReachAtNinePresses", kIdentity, 9, "000000", "112102", 0, 9, 10077696,
+                   "111111111", 100},
+        // Button 1 adds 101000 and every other button 012130, so only m presses of button 1
+        // reach m times 101000; up to five presses that is the last candidate.
         SearchCase{"LastCandidateIsAllButtonOne",
                    {2, 6, 6, 6, 6, 6},
                    3,
@@ -115,6 +122,49 @@ INSTANTIATE_TEST_SUITE_P(
                    216,
                    "111000000",
                    100},
+        SearchCase{"LastCandidateIsAllButtonOneOfFour",
+                   {2, 6, 6, 6, 6, 6},
+                   4,
+                   "000000",
+                   "404000",
+                   1111,
+                   4,
+                   1296,
+                   "111100000",
+                   100},
+        SearchCase{"LastCandidateIsAllButtonOneOfFive",
+                   {2, 6, 6, 6, 6, 6},
+                   5,
+                   "000000",
+                   "505000",
+                   11111,
+                   5,
+                   7776,
+                   "111110000",
+                   100},
+        // With more presses allowed, candidate 6^5 (five presses of button 1, then button 2)
+        // comes first. Six presses of one button change nothing, so a last candidate reaches
+        // its target within five presses, and from six presses on 6^m comes before it.
+        SearchCase{"AllButtonOneBeforeTheLastCandidateOfSix",
+                   {2, 6, 6, 6, 6, 6},
+                   6,
+                   "000000",
+                   "505000",
+                   11111,
+                   5,
+                   7776,
+                   "111110000",
+                   16},
+        SearchCase{"AllButtonOneBeforeTheLastCandidateOfNine",
+                   {2, 6, 6, 6, 6, 6},
+                   9,
+                   "000000",
+                   "505000",
+                   11111,
+                   5,
+                   7776,
+                   "111110000",
+                   0},
         SearchCase{"ShortTextIsTheBoardWithLeadingZeros", kIdentity, 3, "12345", "113345", 2, 1, 1,
                    "200000000", 0}),
     [](const auto& row) { return std::string(row.param.name); });

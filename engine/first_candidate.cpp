@@ -1,0 +1,242 @@
+#include "engine/first_candidate.h"
+
+#include "engine/board.h"
+#include "engine/search.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+namespace engine {
+namespace {
+
+constexpr std::int32_t kOffsetCount = ReachableStates::kOffsetCount;
+constexpr int kTurnCount = 3; // Operation1 three times is the identity
+static_assert(ReachableStates::kStateCount % 64 == 0);
+
+std::int32_t OffsetOfDigits(const PuzzleState& s) {
+    std::int32_t offset = 0;
+    for (int i = 0; i < kBoardDigits; ++i) {
+        offset = offset * 6 + s.Digits[i];
+    }
+    return offset;
+}
+
+void SetDigitsToOffset(PuzzleState& s, std::int32_t offset) {
+    for (int i = kBoardDigits - 1; i >= 0; --i, offset /= 6) {
+        s.Digits[i] = static_cast<std::uint8_t>(offset % 6);
+    }
+}
+
+// What each operation does to an offset, and what undoes it. Taken from the board's own
+// operations so that the two can never disagree. 6^6 offsets fit in 16 bits.
+struct OperationTables {
+    std::array<std::array<std::uint16_t, kOffsetCount>, kButtonCount> forward;
+    std::array<std::array<std::uint16_t, kOffsetCount>, kButtonCount> backward;
+};
+
+const OperationTables& Tables() {
+    static const std::unique_ptr<const OperationTables> tables = [] {
+        auto t = std::make_unique<OperationTables>();
+        PuzzleState s;
+        for (int op = 1; op <= kButtonCount; ++op) {
+            auto& forward = t->forward[static_cast<std::size_t>(op - 1)];
+            auto& backward = t->backward[static_cast<std::size_t>(op - 1)];
+            for (std::int32_t offset = 0; offset < kOffsetCount; ++offset) {
+                SetDigitsToOffset(s, offset);
+                ApplyOperation(s, op);
+                const std::int32_t next = OffsetOfDigits(s);
+                forward[static_cast<std::size_t>(offset)] = static_cast<std::uint16_t>(next);
+                backward[static_cast<std::size_t>(next)] = static_cast<std::uint16_t>(offset);
+            }
+        }
+        return t;
+    }();
+    return *tables;
+}
+
+constexpr std::int32_t StateOf(int turns, std::int32_t offset) {
+    return turns * kOffsetCount + offset;
+}
+
+std::int32_t Press(const OperationTables& tables, int op, std::int32_t state) {
+    const int turns = state / kOffsetCount;
+    const auto offset = static_cast<std::size_t>(state % kOffsetCount);
+    const std::int32_t next = tables.forward[static_cast<std::size_t>(op - 1)][offset];
+    return StateOf(op == 1 ? (turns + 1) % kTurnCount : turns, next);
+}
+
+std::int32_t Unpress(const OperationTables& tables, int op, std::int32_t state) {
+    const int turns = state / kOffsetCount;
+    const auto offset = static_cast<std::size_t>(state % kOffsetCount);
+    const std::int32_t before = tables.backward[static_cast<std::size_t>(op - 1)][offset];
+    return StateOf(op == 1 ? (turns + kTurnCount - 1) % kTurnCount : turns, before);
+}
+
+unsigned OperationSetOf(const ButtonMap& ops) {
+    unsigned set = 0;
+    for (const std::uint8_t op : ops) {
+        set |= 1u << (op - 1);
+    }
+    return set;
+}
+
+// The states a sequence can be in after some number of presses: at most one per number of
+// turns, since every press undoes in exactly one way.
+struct StateSet {
+    std::array<std::int32_t, kTurnCount> items{};
+    int count = 0;
+
+    void Add(std::int32_t state) { items[static_cast<std::size_t>(count++)] = state; }
+};
+
+// The state that shows target after each number of turns: P^turns(start) + offset = target.
+std::array<std::int32_t, kTurnCount> StatesShowingTarget(std::int32_t start, std::int32_t target) {
+    PuzzleState turned;
+    turned.WorkNumber = start;
+    SplitWorkNumber(turned);
+    PuzzleState wanted;
+    wanted.WorkNumber = target;
+    SplitWorkNumber(wanted);
+
+    std::array<std::int32_t, kTurnCount> states{};
+    for (int turns = 0; turns < kTurnCount; ++turns, Operation1(turned)) {
+        std::int32_t offset = 0;
+        for (int i = 0; i < kBoardDigits; ++i) {
+            offset = offset * 6 + (wanted.Digits[i] + 6 - turned.Digits[i]) % 6;
+        }
+        states[static_cast<std::size_t>(turns)] = StateOf(turns, offset);
+    }
+    return states;
+}
+
+constexpr int kNoNonzeroDigit = -1;
+
+// The smallest residue r < 6^presses whose presses (r's base-6 digits, the lowest first) take
+// (0, 0) to one of `ends`, if it is below `below`. With highestNonzero >= 0, only residues whose
+// highest nonzero digit is at that position count. The last press is r's most significant
+// digit, so the digits are chosen from the last press back, each the smallest that still leaves
+// a state reachable by the presses before it; that keeps every choice completable, so no choice
+// is taken back, and the digits chosen so far bound r from below.
+std::optional<std::int32_t> SmallestResidue(const ButtonMap& ops, const ReachableStates& reach,
+                                            const StateSet& ends, int presses, int highestNonzero,
+                                            std::int32_t below) {
+    const OperationTables& tables = Tables();
+    StateSet states = ends;
+    std::int32_t residue = 0;
+    std::int32_t weight = 1; // 6^position for the digit being chosen
+    for (int press = 1; press < presses; ++press) {
+        weight *= 6;
+    }
+    for (int press = presses; press >= 1; --press, weight /= 6) {
+        const int position = press - 1;
+        const int lowest = position == highestNonzero ? 1 : 0;
+        const int highest =
+            highestNonzero != kNoNonzeroDigit && position > highestNonzero ? 0 : kButtonCount - 1;
+        int chosen = -1;
+        for (int digit = lowest; digit <= highest && chosen < 0; ++digit) {
+            const int op = ops[static_cast<std::size_t>(digit)];
+            StateSet before;
+            for (int i = 0; i < states.count; ++i) {
+                const std::int32_t previous =
+                    Unpress(tables, op, states.items[static_cast<std::size_t>(i)]);
+                if (reach.Contains(press - 1, previous)) {
+                    before.Add(previous);
+                }
+            }
+            if (before.count > 0) {
+                states = before;
+                chosen = digit;
+            }
+        }
+        if (chosen < 0) {
+            return std::nullopt;
+        }
+        residue = residue * 6 + chosen;
+        if (residue * weight >= below) {
+            return std::nullopt;
+        }
+    }
+    return residue;
+}
+
+} // namespace
+
+ReachableStates::ReachableStates(unsigned operationSet)
+    : levels_(kMaxPressLimit + 1, std::vector<std::uint64_t>(kStateCount / 64)) {
+    const OperationTables& tables = Tables();
+    levels_[0][0] = 1; // (0, 0): no turn, no offset
+    for (std::size_t presses = 1; presses < levels_.size(); ++presses) {
+        const auto& before = levels_[presses - 1];
+        auto& after = levels_[presses];
+        for (std::size_t word = 0; word < before.size(); ++word) {
+            for (std::uint64_t bits = before[word]; bits != 0; bits &= bits - 1) {
+                const auto state =
+                    static_cast<std::int32_t>(word * 64 + std::size_t(std::countr_zero(bits)));
+                for (int op = 1; op <= kButtonCount; ++op) {
+                    if ((operationSet >> (op - 1) & 1u) != 0) {
+                        const auto next = static_cast<std::size_t>(Press(tables, op, state));
+                        after[next / 64] |= std::uint64_t{1} << (next % 64);
+                    }
+                }
+            }
+        }
+    }
+}
+
+const ReachableStates& ReachableStates::ForOperations(unsigned operationSet) {
+    constexpr std::size_t kSetCount = std::size_t{1} << kButtonCount;
+    static std::array<std::once_flag, kSetCount> built;
+    static std::array<std::unique_ptr<const ReachableStates>, kSetCount> kept;
+    std::call_once(built.at(operationSet), [operationSet] {
+        kept[operationSet] = std::make_unique<const ReachableStates>(operationSet);
+    });
+    return *kept[operationSet];
+}
+
+std::int32_t FirstReachingCandidate(const ButtonMap& ops, std::uint8_t maxPresses,
+                                    std::int32_t start, std::int32_t target) {
+    const ReachableStates& reach = ReachableStates::ForOperations(OperationSetOf(ops));
+    // Candidate c shows the target after press m exactly when its lowest m digits, the residue
+    // c mod 6^m, do; so the first candidate doing so after press m is the smallest such
+    // residue, and the answer is the smallest over all m.
+    const auto showingTarget = StatesShowingTarget(start, target);
+    std::int32_t first = CandidateLimitFor(maxPresses);
+    std::int32_t cycle = 1;
+    for (int presses = 1; presses <= maxPresses; ++presses) {
+        cycle *= 6;
+        StateSet ends;
+        for (const std::int32_t state : showingTarget) {
+            if (reach.Contains(presses, state)) {
+                ends.Add(state);
+            }
+        }
+        if (ends.count == 0) {
+            continue;
+        }
+        const auto residue = SmallestResidue(ops, reach, ends, presses, kNoNonzeroDigit, first);
+        if (!residue) {
+            continue;
+        }
+        if (*residue != 0) {
+            first = *residue;
+            continue;
+        }
+        // Residue 0, button 1 every time, is no candidate: its first candidate is 6^m, unless a
+        // residue with some other button does it, the one whose highest nonzero digit is lowest
+        // being the smallest.
+        first = std::min(first, cycle);
+        for (int highest = 0; highest < presses; ++highest) {
+            if (const auto nonzero = SmallestResidue(ops, reach, ends, presses, highest, first)) {
+                first = *nonzero;
+                break;
+            }
+        }
+    }
+    return first;
+}
+
+} // namespace engine
