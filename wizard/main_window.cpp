@@ -70,7 +70,7 @@ void TForm1::CreateControls() {
         edit->SetMaxLength(kBoardNumberLength);
         edit->SetTextFilter(IsBoardDigits);
         edit->setAccessibleName(
-            QString::fromUtf8(caption.data() + 1, static_cast<qsizetype>(caption.size() - 1)));
+            QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
         edit->OnKeyPress = [this](TObject* sender, char& key) { Edit1KeyPress(sender, key); };
         return edit;
     };

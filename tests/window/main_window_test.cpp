@@ -38,3 +38,14 @@ TEST_F(MainWindow, FirstDisplay) {
               "ba a t\xE1\x62l\xE1hoz.");
     SavePicture(form.get(), "start-page");
 }
+
+// Assistive technology names each field after the caption above it, without the accelerator's
+// ampersand.
+TEST_F(MainWindow, FieldsAreNamedAfterTheirCaptions) {
+    for (platform::TLabel* caption : {form->Label11, form->Label12, form->Label13, form->Label14}) {
+        QString expected = platform::ToQString(caption->Caption());
+        expected.remove(QChar('&'));
+        ASSERT_NE(caption->buddy(), nullptr);
+        EXPECT_EQ(caption->buddy()->accessibleName().toStdString(), expected.toStdString());
+    }
+}
