@@ -1,0 +1,837 @@
+// The wizard from the first page to the solution listing, played with key and mouse events
+// against a simulated game whose button map the wizard does not know.
+#include "child_process.h"
+#include "simulated_game.h"
+#include "window_fixture.h"
+#include "wizard/texts.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <array>
+#include <cstdio>
+#include <regex>
+#include <string>
+#include <vector>
+
+using engine::ButtonMap;
+using testing_support::PuzzleMaker;
+using testing_support::SeenMessage;
+using testing_support::SimulatedGame;
+using testing_support::WindowTest;
+using namespace rtl::literals;
+
+namespace {
+
+constexpr ButtonMap kIdentity = {1, 2, 3, 4, 5, 6};
+constexpr int kDefaultMaxPresses = 7;
+constexpr std::uint8_t kSolutionStep = 26;
+
+const std::string kTitle = "Ardumar Rovidex II Pre release";
+const std::string kMismatch =
+    std::string("A megváltozott szám nem megfelelô. Valószínüleg elépelted."_cp1252);
+const std::string kRestoreLine5Prefix = std::string("kell látnod: "_cp1252);
+
+// What a page looks like, told from its step alone. Steps between pages (the searches and the
+// identifications) are never shown.
+enum class PageKind { Start, MaxPresses, Ready, Unsolvable, PressButton, Restore, FinalNotice };
+
+struct PageAt {
+    PageKind kind;
+    int button = 0; // of the press-button and restore pages
+};
+
+PageAt PageOfStep(int step) {
+    switch (step) {
+    case 0:
+        return {PageKind::Start};
+    case 1:
+        return {PageKind::MaxPresses};
+    case 2:
+        return {PageKind::Ready};
+    case 4:
+        return {PageKind::Unsolvable};
+    case 23:
+        return {PageKind::FinalNotice};
+    default:
+        break;
+    }
+    if (step >= 5 && step <= 20 && step % 3 == 2) {
+        return {PageKind::PressButton, (step - 2) / 3};
+    }
+    if (step >= 7 && step <= 22 && step % 3 == 1) {
+        return {PageKind::Restore, (step - 4) / 3};
+    }
+    ADD_FAILURE() << "step " << step << " shows no page";
+    return {PageKind::Start};
+}
+
+std::string RestoreFirstLine(int k) {
+    return std::string("Most légyiszves nyomd meg ötször az "_cp1252) + std::to_string(k) +
+           ". gombot";
+}
+
+// The line that tells one page from every other.
+std::pair<std::size_t, std::string> TellingLine(const PageAt& page) {
+    switch (page.kind) {
+    case PageKind::Start:
+        return {0,
+                std::string("Elsô lépésként el kellene jutni a Mágusok fájába a táblához."_cp1252)};
+    case PageKind::MaxPresses:
+        return {0,
+                std::string("Most be kellene állítani a gombnyomások maximális értékét."_cp1252)};
+    case PageKind::Ready:
+        return {0, std::string("Ha most tovább mész akkor kiszámlódik, hogy a megadott"_cp1252)};
+    case PageKind::Unsolvable:
+        return {0,
+                std::string("Sajnos a megadott maximális gombnyomással, nem megoldható a"_cp1252)};
+    case PageKind::PressButton:
+        if (page.button == 1) {
+            return {0, std::string("Hoppá. Szerencséd van!"_cp1252)};
+        }
+        return {2, "Most gyomd meg a " + std::to_string(page.button) + ". gombot /gomb " +
+                       std::to_string(page.button) + "/"};
+    case PageKind::Restore:
+        return {0, RestoreFirstLine(page.button)};
+    case PageKind::FinalNotice:
+        return {0, std::string("Lassan közeledünk a végéhez."_cp1252)};
+    }
+    return {0, ""};
+}
+
+class WizardFlow : public WindowTest {
+protected:
+    // Clicks Next and returns the message boxes it opened, each answered with OK.
+    std::vector<SeenMessage> Next() {
+        return AnsweringMessages([this] { ClickNext(); });
+    }
+
+    void NextWithoutMessages() {
+        const auto seen = Next();
+        for (const SeenMessage& message : seen) {
+            ADD_FAILURE() << "unexpected message: " << message.text.toStdString();
+        }
+    }
+
+    static void TypeText(QWidget* field, const std::string& text) {
+        Type(field, QString::fromStdString(text));
+    }
+
+    // The numbers typed on the start page, with Next enabled by the last key.
+    void EnterNumbers(const std::string& start, const std::string& target) {
+        ASSERT_EQ(form->State.Step, 0);
+        TypeText(form->Edit1, start);
+        TypeText(form->Edit2, target);
+        ASSERT_EQ(form->Edit1->Text(), start);
+        ASSERT_EQ(form->Edit2->Text(), target);
+        ASSERT_TRUE(form->Button2->Enabled());
+    }
+
+    // Steps the spin field with the arrow keys, as a player would.
+    void ChooseMaxPresses(int presses) {
+        ASSERT_EQ(form->State.Step, 1);
+        while (form->SpinEdit1->Value() < presses) {
+            QTest::keyClick(form->SpinEdit1, Qt::Key_Up);
+        }
+        while (form->SpinEdit1->Value() > presses) {
+            QTest::keyClick(form->SpinEdit1, Qt::Key_Down);
+        }
+        ASSERT_EQ(form->SpinEdit1->Value(), presses);
+    }
+
+    void EraseChangedNumber() {
+        QTest::keyClick(form->Edit3, Qt::Key_End);
+        while (!form->Edit3->Text().empty()) {
+            QTest::keyClick(form->Edit3, Qt::Key_Backspace);
+        }
+        EXPECT_FALSE(form->Button2->Enabled());
+    }
+
+    // The in-game button a page names, from its "/gomb N" instruction.
+    int ButtonNamedOnPage() const {
+        static const std::regex named("/gomb ([1-6])");
+        int button = 0;
+        for (const std::string& line : Lines()) {
+            for (auto it = std::sregex_iterator(line.begin(), line.end(), named);
+                 it != std::sregex_iterator(); ++it) {
+                const int found = std::stoi((*it)[1]);
+                EXPECT_TRUE(button == 0 || button == found) << "a page names two buttons";
+                button = found;
+            }
+        }
+        return button;
+    }
+
+    void ExpectNormalAppearance() const {
+        EXPECT_FALSE(form->isMinimized());
+        EXPECT_EQ(form->WindowState(), platform::wsNormal);
+        EXPECT_EQ(form->FormStyle(), platform::fsNormal);
+        EXPECT_TRUE(form->BorderIcons() ==
+                    platform::TBorderIcons({platform::biSystemMenu, platform::biMinimize}));
+        EXPECT_EQ(form->Caption(), kTitle);
+    }
+
+    // The control that holds the focus within the window. Whether the window itself is active
+    // after a search has hidden and shown it again is the window system's choice.
+    void ExpectFocusOn(QWidget* control, const char* name) const {
+        EXPECT_EQ(form->focusWidget(), control) << "focus should be on " << name;
+    }
+
+    // The step, the telling line and every control of the page the step shows, as the player
+    // finds the page on arrival.
+    void ExpectPage(int step) const {
+        SCOPED_TRACE("page of step " + std::to_string(step));
+        ASSERT_EQ(form->State.Step, step);
+        const PageAt page = PageOfStep(step);
+        const auto [index, line] = TellingLine(page);
+        EXPECT_EQ(Lines().at(index), line);
+        EXPECT_FALSE(form->ListBox1->Visible());
+        EXPECT_TRUE(form->Button1->Visible());
+        EXPECT_TRUE(form->Button2->Visible());
+
+        const bool start = page.kind == PageKind::Start;
+        const bool press = page.kind == PageKind::PressButton;
+        const bool maxPresses = page.kind == PageKind::MaxPresses;
+        EXPECT_EQ(form->Edit1->Enabled(), start);
+        EXPECT_EQ(form->Edit2->Enabled(), start);
+        EXPECT_EQ(form->Edit3->Visible(), press);
+        EXPECT_EQ(form->Edit3->Enabled(), press);
+        EXPECT_EQ(form->Label13->Visible(), press);
+        EXPECT_EQ(form->SpinEdit1->Visible(), maxPresses);
+        EXPECT_EQ(form->Label14->Visible(), maxPresses);
+
+        bool back = true;
+        bool next = true;
+        switch (page.kind) {
+        case PageKind::Start:
+            back = false;
+            next = !form->Edit1->Text().empty() && !form->Edit2->Text().empty();
+            ExpectFocusOn(form->Edit1, "Edit1");
+            EXPECT_EQ(form->Edit3->Text(), "");
+            break;
+        case PageKind::MaxPresses:
+            ExpectFocusOn(form->SpinEdit1, "SpinEdit1");
+            break;
+        case PageKind::Unsolvable:
+            next = false;
+            break;
+        case PageKind::PressButton:
+            back = page.button >= 2;
+            next = false;
+            ExpectFocusOn(form->Edit3, "Edit3");
+            if (page.button >= 2) {
+                EXPECT_EQ(form->Edit3->Text(), "");
+            }
+            break;
+        case PageKind::Ready:
+        case PageKind::Restore:
+        case PageKind::FinalNotice:
+            break;
+        }
+        EXPECT_EQ(form->Button1->Enabled(), back);
+        EXPECT_EQ(form->Button2->Enabled(), next);
+    }
+
+    // The player does what the current page says, in the game and in the window, and clicks
+    // Next. The board must show the start number whenever a button is to be tried.
+    void PlayCurrentPage(SimulatedGame& game, const std::string& start) {
+        const int step = form->State.Step;
+        ASSERT_NO_FATAL_FAILURE(ExpectPage(step));
+        const PageAt page = PageOfStep(step);
+        switch (page.kind) {
+        case PageKind::PressButton: {
+            const int k = ButtonNamedOnPage();
+            ASSERT_EQ(k, page.button);
+            ASSERT_EQ(game.Board(), start);
+            EraseChangedNumber();
+            game.Press(k);
+            TypeText(form->Edit3, game.Board());
+            ASSERT_TRUE(form->Button2->Enabled()) << "after typing " << game.Board();
+            NextWithoutMessages();
+            ASSERT_EQ(form->State.Step, wizard::RestoreStep(k));
+            break;
+        }
+        case PageKind::Restore: {
+            const int k = ButtonNamedOnPage();
+            ASSERT_EQ(k, page.button);
+            const std::string line5 = Lines().at(4);
+            ASSERT_EQ(line5.substr(0, kRestoreLine5Prefix.size()), kRestoreLine5Prefix);
+            const std::string shown = line5.substr(kRestoreLine5Prefix.size());
+            EXPECT_EQ(shown, start);
+            game.Press(k, 5);
+            EXPECT_EQ(game.Board(), shown) << "five more presses of button " << k;
+            NextWithoutMessages();
+            break;
+        }
+        case PageKind::Unsolvable:
+            FAIL() << "the target was within reach";
+        case PageKind::Start:
+        case PageKind::MaxPresses:
+        case PageKind::Ready:
+        case PageKind::FinalNotice:
+            NextWithoutMessages();
+            break;
+        }
+        ExpectNormalAppearance();
+    }
+
+    // Plays page after page until the solution listing shows or until stop is reached.
+    void PlayUntil(SimulatedGame& game, const std::string& start, int stop) {
+        for (int pages = 0; form->State.Step != stop; ++pages) {
+            ASSERT_LT(pages, 40) << "the wizard never reached step " << stop;
+            ASSERT_NE(form->State.Step, kSolutionStep) << "passed step " << stop;
+            ASSERT_NO_FATAL_FAILURE(PlayCurrentPage(game, start));
+        }
+    }
+
+    std::vector<std::string> ListingLines() const {
+        std::vector<std::string> lines;
+        for (int i = 0; i < form->ListBox1->Items().Count(); ++i) {
+            lines.push_back(form->ListBox1->Items()[i]);
+        }
+        return lines;
+    }
+
+    // The listing has its headers and closing lines, and every press line, replayed on a fresh
+    // board with the hidden map, shows the board before and after the press and ends on the
+    // target.
+    void ExpectListingSolves(const ButtonMap& hidden, const std::string& start,
+                             const std::string& target, int maxPresses) const {
+        ASSERT_EQ(form->State.Step, kSolutionStep);
+        ASSERT_TRUE(form->ListBox1->Visible());
+        for (QWidget* control : std::initializer_list<QWidget*>{
+                 form->Label1, form->Label7, form->Edit1, form->Edit2, form->Edit3, form->Button1,
+                 form->Button2, form->SpinEdit1}) {
+            EXPECT_FALSE(control->isVisible()) << control->metaObject()->className();
+        }
+        ExpectFocusOn(form->ListBox1, "ListBox1");
+
+        const std::vector<std::string> lines = ListingLines();
+        ASSERT_GE(lines.size(), 12u) << "at least one press, headers and closing lines";
+        const std::size_t n = lines.size() - 11;
+        EXPECT_LE(n, static_cast<std::size_t>(maxPresses));
+        EXPECT_EQ(lines[0], "A feladat:");
+        EXPECT_EQ(lines[1], start + std::string(" számból kirakni a "_cp1252) + target +
+                                std::string(" számot."_cp1252));
+        EXPECT_EQ(lines[2], "");
+        EXPECT_EQ(lines[3], std::string("Megoldás:"_cp1252));
+        EXPECT_EQ(lines[4 + n], "");
+        EXPECT_EQ(lines[5 + n], "Miután megnyomkodtad a gombokat elteleportálódsz."_cp1252);
+        EXPECT_EQ(lines[10 + n], "További jó játékot! :)"_cp1252);
+
+        static const std::regex pressLine(R"(([0-9]+)\. gomb ([1-6])   ([0-5]{6}) => ([0-5]{6}))");
+        SimulatedGame replay(hidden, start);
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::string& line = lines[4 + i];
+            std::smatch press;
+            ASSERT_TRUE(std::regex_match(line, press, pressLine))
+                << "line " << 4 + i << ": " << line;
+            EXPECT_EQ(std::stoul(press[1]), i + 1) << line;
+            EXPECT_EQ(press[3], replay.Board()) << line;
+            replay.Press(std::stoi(press[2]));
+            EXPECT_EQ(press[4], replay.Board()) << line;
+        }
+        EXPECT_EQ(replay.Board(), target);
+    }
+};
+
+// ---- A whole run against a simulated game -------------------------------------------------
+
+struct RunCase {
+    const char* name;
+    std::uint32_t seed;
+    bool shuffled;       // a shuffled button map, or every button its own operation
+    int maxPresses;      // chosen on the max-presses page
+    int scramblePresses; // random presses from the start that make the target
+    const char* start;   // or nullptr for a random start
+};
+
+void PrintTo(const RunCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class WholeRun : public WizardFlow, public ::testing::WithParamInterface<RunCase> {};
+
+TEST_P(WholeRun, IdentifiesTheHiddenMapAndListsPressesThatReachTheTarget) {
+    const RunCase& c = GetParam();
+    PuzzleMaker maker(c.seed);
+    const ButtonMap hidden = c.shuffled ? maker.ShuffledMap() : kIdentity;
+    const std::string start = c.start != nullptr ? c.start : maker.StartNumber(hidden);
+    ASSERT_FALSE(PuzzleMaker::AnyButtonKeeps(hidden, start)) << start;
+    const std::string target = maker.Target(hidden, start, c.scramblePresses);
+    SCOPED_TRACE(start + " -> " + target);
+    SimulatedGame game(hidden, start);
+
+    ASSERT_NO_FATAL_FAILURE(ExpectPage(0));
+    EXPECT_FALSE(form->Button2->Enabled());
+    ASSERT_NO_FATAL_FAILURE(EnterNumbers(start, target));
+    NextWithoutMessages();
+    ASSERT_NO_FATAL_FAILURE(ExpectPage(1));
+    EXPECT_EQ(form->SpinEdit1->Value(), kDefaultMaxPresses);
+    ASSERT_NO_FATAL_FAILURE(ChooseMaxPresses(c.maxPresses));
+    ASSERT_NO_FATAL_FAILURE(PlayUntil(game, start, kSolutionStep));
+
+    for (int k = 1; k <= engine::kButtonCount; ++k) {
+        EXPECT_EQ(form->State.ButtonOp[static_cast<std::size_t>(k)],
+                  hidden[static_cast<std::size_t>(k - 1)])
+            << "button " << k;
+    }
+    EXPECT_EQ(game.Board(), start) << "the board was left as the restore pages said";
+    ExpectNormalAppearance();
+    ExpectListingSolves(hidden, start, target, c.maxPresses);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, WholeRun,
+    ::testing::Values(RunCase{"IdentityMapThreePresses", 11, false, 3, 3, nullptr},
+                      RunCase{"ShuffledMapFivePresses", 23, true, 5, 4, nullptr},
+                      RunCase{"ShuffledMapDefaultMaximum", 37, true, kDefaultMaxPresses, 5,
+                              nullptr},
+                      RunCase{"ShuffledMapNinePresses", 41, true, 9, 6, nullptr},
+                      RunCase{"StartWithLeadingZero", 53, true, 6, 4, "031524"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// ---- A target out of reach ----------------------------------------------------------------
+
+struct OutOfReachCase {
+    const char* name;
+    const char* start;
+    const char* target;
+    int maxPresses;
+};
+
+void PrintTo(const OutOfReachCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class OutOfReach : public WizardFlow, public ::testing::WithParamInterface<OutOfReachCase> {};
+
+TEST_P(OutOfReach, SaysSoAndBackReturnsToTheStartPageKeepingTheNumbers) {
+    const OutOfReachCase& c = GetParam();
+    ASSERT_GT(testing_support::PressesNeeded(c.start, c.target), c.maxPresses);
+    // Something in the hidden changed-number field, so that the start page's clearing shows.
+    form->Edit3->SetText("123450");
+
+    ASSERT_NO_FATAL_FAILURE(EnterNumbers(c.start, c.target));
+    NextWithoutMessages();
+    ASSERT_NO_FATAL_FAILURE(ChooseMaxPresses(c.maxPresses));
+    NextWithoutMessages();
+    ASSERT_NO_FATAL_FAILURE(ExpectPage(2));
+    NextWithoutMessages();
+
+    ASSERT_NO_FATAL_FAILURE(ExpectPage(4));
+    EXPECT_EQ(Lines(),
+              (std::vector<std::string>{
+                  std::string("Sajnos a megadott maximális gombnyomással, nem megoldható a"_cp1252),
+                  std::string("feladvány."_cp1252), "",
+                  std::string("Ha tovább folytatod, akkor elolrol kezdheted a bellítást."_cp1252),
+                  "", std::string("Sok szerencsét!"_cp1252), ""}));
+    ExpectNormalAppearance();
+    // Next is disabled: a click does nothing.
+    NextWithoutMessages();
+    EXPECT_EQ(form->State.Step, 4);
+
+    ClickBack();
+    ASSERT_NO_FATAL_FAILURE(ExpectPage(0));
+    EXPECT_EQ(form->Edit1->Text(), c.start);
+    EXPECT_EQ(form->Edit2->Text(), c.target);
+    EXPECT_EQ(form->Edit3->Text(), "");
+    EXPECT_TRUE(form->Button2->Enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, OutOfReach,
+    ::testing::Values(OutOfReachCase{"TenPressesAwayAtNine", "000000", "112102", 9},
+                      OutOfReachCase{"TenPressesAwayAtFive", "000000", "112102", 5},
+                      OutOfReachCase{"AllFivesAtThree", "000000", "555555", 3},
+                      OutOfReachCase{"ReversedDigitsAtThree", "012345", "543210", 3}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST(PressesNeeded, TheUnreachableExampleIsTenPressesAway) {
+    EXPECT_EQ(testing_support::PressesNeeded("000000", "112102"), 10);
+    EXPECT_EQ(testing_support::PressesNeeded("000000", "000000"), 0);
+    EXPECT_EQ(testing_support::PressesNeeded("000000", "101000"), 1);
+}
+
+// ---- A changed number the wizard refuses --------------------------------------------------
+
+struct MistypeCase {
+    const char* name;
+    int button;       // the button whose changed number is typed wrongly
+    int repeatButton; // the earlier button whose number is typed instead, or 0 for a typo
+};
+
+void PrintTo(const MistypeCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class WrongChangedNumber : public WizardFlow, public ::testing::WithParamInterface<MistypeCase> {
+protected:
+    static constexpr std::uint32_t kSeed = 71;
+};
+
+// A number that no button makes of the start, and that the field takes.
+std::string Typo(const std::string& right, const std::string& start, const std::string& target) {
+    const SimulatedGame fromStart(kIdentity, start);
+    std::string typo = right;
+    for (;;) {
+        typo.back() = static_cast<char>('0' + (typo.back() - '0' + 1) % 6);
+        bool madeByAButton = false;
+        for (int op = 1; op <= engine::kButtonCount; ++op) {
+            madeByAButton = madeByAButton || fromStart.BoardAfter(op) == typo;
+        }
+        if (!madeByAButton && typo != start && typo != target) {
+            return typo;
+        }
+    }
+}
+
+TEST_P(WrongChangedNumber, IsRefusedWithAMessageAndThePageAsksAgain) {
+    const MistypeCase& c = GetParam();
+    PuzzleMaker maker(kSeed);
+    const ButtonMap hidden = maker.ShuffledMap();
+    const std::string start = maker.StartNumber(hidden);
+    const std::string target = maker.Target(hidden, start, 4);
+    SimulatedGame game(hidden, start);
+    ASSERT_NO_FATAL_FAILURE(EnterNumbers(start, target));
+    ASSERT_NO_FATAL_FAILURE(PlayUntil(game, start, wizard::PressButtonStep(c.button)));
+
+    game.Press(c.button);
+    const std::string wrong = c.repeatButton != 0
+                                  ? SimulatedGame(hidden, start).BoardAfter(c.repeatButton)
+                                  : Typo(game.Board(), start, target);
+    ASSERT_NE(wrong, game.Board());
+    TypeText(form->Edit3, wrong);
+    ASSERT_TRUE(form->Button2->Enabled());
+
+    const std::vector<SeenMessage> seen = Next();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].icon, QMessageBox::Information);
+    EXPECT_EQ(seen[0].text, platform::ToQString(kMismatch));
+
+    ASSERT_NO_FATAL_FAILURE(ExpectPage(wizard::PressButtonStep(c.button)));
+    EXPECT_EQ(ButtonNamedOnPage(), c.button);
+    // The first page keeps the field as it is; later pages empty it.
+    EXPECT_EQ(form->Edit3->Text(), c.button == 1 ? wrong : "");
+    ExpectNormalAppearance();
+
+    // Typing what the board really shows goes on to the restore page and, in the end, to a
+    // listing that the hidden map confirms.
+    EraseChangedNumber();
+    TypeText(form->Edit3, game.Board());
+    NextWithoutMessages();
+    ASSERT_NO_FATAL_FAILURE(ExpectPage(wizard::RestoreStep(c.button)));
+    ASSERT_NO_FATAL_FAILURE(PlayUntil(game, start, kSolutionStep));
+    ExpectListingSolves(hidden, start, target, kDefaultMaxPresses);
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, WrongChangedNumber,
+                         ::testing::Values(MistypeCase{"FirstButtonTypo", 1, 0},
+                                           MistypeCase{"LaterButtonTypo", 4, 0},
+                                           MistypeCase{"SecondRepeatsFirst", 2, 1},
+                                           MistypeCase{"SixthRepeatsThird", 6, 3}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// ---- Back -----------------------------------------------------------------------------------
+
+struct BackCase {
+    const char* name;
+    std::uint8_t from;
+    bool backEnabled;
+    std::uint8_t landsOn;
+    bool typeFirst; // on a press-button page, the player types the changed number first
+};
+
+void PrintTo(const BackCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class BackButton : public WizardFlow, public ::testing::WithParamInterface<BackCase> {
+protected:
+    static constexpr std::uint32_t kSeed = 97;
+    static constexpr int kMaxPresses = 6;
+};
+
+TEST_P(BackButton, LeadsToThePageOfItsRowAndTheRunCanBeFinishedFromThere) {
+    const BackCase& c = GetParam();
+    PuzzleMaker maker(kSeed);
+    const ButtonMap hidden = maker.ShuffledMap();
+    const std::string start = maker.StartNumber(hidden);
+    const std::string target = maker.Target(hidden, start, 5);
+    SimulatedGame game(hidden, start);
+    ASSERT_NO_FATAL_FAILURE(EnterNumbers(start, target));
+    if (c.from > 0) {
+        NextWithoutMessages();
+        ASSERT_NO_FATAL_FAILURE(ChooseMaxPresses(kMaxPresses));
+    }
+    ASSERT_NO_FATAL_FAILURE(PlayUntil(game, start, c.from));
+    if (c.typeFirst) {
+        game.Press(ButtonNamedOnPage());
+        TypeText(form->Edit3, game.Board());
+        ASSERT_TRUE(form->Button2->Enabled());
+    }
+    const std::string typed = form->Edit3->Text();
+    const std::vector<std::string> linesBefore = Lines();
+
+    EXPECT_EQ(form->Button1->Enabled(), c.backEnabled);
+    const auto seen = AnsweringMessages([this] { ClickBack(); });
+    EXPECT_TRUE(seen.empty());
+
+    if (!c.backEnabled) {
+        EXPECT_EQ(form->State.Step, c.from);
+        EXPECT_EQ(Lines(), linesBefore);
+    } else {
+        ASSERT_NO_FATAL_FAILURE(ExpectPage(c.landsOn));
+        EXPECT_EQ(form->Edit1->Text(), start);
+        EXPECT_EQ(form->Edit2->Text(), target);
+        if (c.from > 0) {
+            EXPECT_EQ(form->SpinEdit1->Value(), kMaxPresses);
+        }
+        if (c.landsOn == wizard::PressButtonStep(1)) {
+            // The first press-button page keeps what the field holds, but Next waits for a key.
+            EXPECT_EQ(form->Edit3->Text(), typed);
+            EXPECT_FALSE(form->Button2->Enabled());
+            QTest::keyClick(form->Edit3, Qt::Key_End);
+            EXPECT_EQ(form->Button2->Enabled(), !typed.empty());
+            // That number belongs to another button; the player deletes it.
+            EraseChangedNumber();
+        }
+    }
+    ExpectNormalAppearance();
+
+    if (!c.backEnabled && c.typeFirst) {
+        NextWithoutMessages(); // the typed number is right
+    } else if (game.Board() != start) {
+        // The player brings the board back to the start before following the wizard on.
+        game.UndoLastPress();
+    }
+    ASSERT_NO_FATAL_FAILURE(PlayUntil(game, start, kSolutionStep));
+    ExpectListingSolves(hidden, start, target, form->SpinEdit1->Value());
+}
+
+// Back on a page of step s runs the Back row of s - 1. The rows of the steps between pages
+// (searches and identifications) cannot be reached by clicking.
+INSTANTIATE_TEST_SUITE_P(
+    Rows, BackButton,
+    ::testing::Values(BackCase{"StartPageHasNone", 0, false, 0, false},
+                      BackCase{"MaxPressesToStart", 1, true, 0, false},
+                      BackCase{"ReadyToMaxPresses", 2, true, 1, false},
+                      BackCase{"FirstPressHasNone", 5, false, 5, true},
+                      BackCase{"FirstRestoreToStart", 7, true, 0, false},
+                      BackCase{"SecondPressToFirstPress", 8, true, 5, true},
+                      BackCase{"SecondPressUntypedToFirstPress", 8, true, 5, false},
+                      BackCase{"SecondRestoreToSecondPress", 10, true, 8, false},
+                      BackCase{"ThirdPressToSecondPress", 11, true, 8, true},
+                      BackCase{"ThirdRestoreToThirdPress", 13, true, 11, false},
+                      BackCase{"FourthPressToThirdPress", 14, true, 11, true},
+                      BackCase{"FourthRestoreToFourthPress", 16, true, 14, false},
+                      BackCase{"FifthPressToFourthPress", 17, true, 14, false},
+                      BackCase{"FifthRestoreToFifthPress", 19, true, 17, false},
+                      BackCase{"SixthPressToFifthPress", 20, true, 17, true},
+                      BackCase{"SixthRestoreToSixthPress", 22, true, 20, false},
+                      BackCase{"FinalNoticeToStart", 23, true, 0, false}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// ---- The solution listing on the clipboard --------------------------------------------------
+
+TEST_F(WizardFlow, CtrlCCopiesEveryLineOfTheListing) {
+    PuzzleMaker maker(131);
+    const ButtonMap hidden = maker.ShuffledMap();
+    const std::string start = maker.StartNumber(hidden);
+    const std::string target = maker.Target(hidden, start, 4);
+    SimulatedGame game(hidden, start);
+    ASSERT_NO_FATAL_FAILURE(EnterNumbers(start, target));
+    ASSERT_NO_FATAL_FAILURE(PlayUntil(game, start, kSolutionStep));
+    ExpectListingSolves(hidden, start, target, kDefaultMaxPresses);
+
+    QApplication::setActiveWindow(form.get());
+    ASSERT_EQ(QApplication::focusWidget(), form->ListBox1);
+    // One line selected with the mouse: the copy still takes them all.
+    QListWidgetItem* line = form->ListBox1->item(4);
+    QTest::mouseClick(form->ListBox1->viewport(), Qt::LeftButton, {},
+                      form->ListBox1->visualItemRect(line).center());
+    ASSERT_TRUE(line->isSelected());
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("before the copy"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+
+    QStringList expected;
+    for (const std::string& listed : ListingLines()) {
+        expected.append(platform::ToQString(listed));
+    }
+    EXPECT_EQ(clipboard->text(), expected.join(QChar('\n')));
+    EXPECT_FALSE(clipboard->text().endsWith(QChar('\n')));
+    EXPECT_TRUE(clipboard->text().contains(QString::fromUtf8("Megoldás:\n1. gomb ")));
+}
+
+// ---- A field text that the engine refuses ---------------------------------------------------
+
+struct RefusedCase {
+    const char* name;
+    bool startField; // Edit1, or else Edit2
+    const char* text;
+    const char* message;
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RefusedFieldText : public WizardFlow, public ::testing::WithParamInterface<RefusedCase> {};
+
+// What the player sees of the controls.
+struct ControlsSeen {
+    std::vector<std::string> lines;
+    std::vector<bool> visible;
+    std::vector<bool> enabled;
+    bool operator==(const ControlsSeen&) const = default;
+};
+
+TEST_P(RefusedFieldText, ShowsTheConversionErrorAndLeavesTheReadyPageAsItWas) {
+    // Typing could never put these texts into the fields; the program's own SetText can.
+    const RefusedCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(EnterNumbers("012345", "210354"));
+    NextWithoutMessages();
+    NextWithoutMessages();
+    ASSERT_NO_FATAL_FAILURE(ExpectPage(2));
+    (c.startField ? form->Edit1 : form->Edit2)->SetText(c.text);
+
+    const auto seeControls = [this] {
+        ControlsSeen seen{Lines(), {}, {}};
+        for (QWidget* control : std::initializer_list<QWidget*>{
+                 form->Edit1, form->Edit2, form->Edit3, form->SpinEdit1, form->Button1,
+                 form->Button2, form->ListBox1, form->Label13, form->Label14}) {
+            seen.visible.push_back(control->isVisible());
+            seen.enabled.push_back(control->isEnabled());
+        }
+        return seen;
+    };
+    const ControlsSeen before = seeControls();
+
+    const std::vector<SeenMessage> seen = Next();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(seen[0].text, QString::fromUtf8(c.message));
+
+    EXPECT_EQ(form->State.Step, 3);
+    EXPECT_TRUE(seeControls() == before);
+    ExpectNormalAppearance();
+    EXPECT_EQ(form->State.StartNumber, 0) << "no search ran";
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, RefusedFieldText,
+                         ::testing::Values(RefusedCase{"StartDigitsAboveFive", true, "999999",
+                                                       "'999999' is not a valid board number."},
+                                           RefusedCase{"StartWithALetter", true, "12a",
+                                                       "'12a' is not a valid integer value."},
+                                           RefusedCase{"TargetNegative", false, "-1",
+                                                       "'-1' is not a valid board number."},
+                                           RefusedCase{"TargetEmpty", false, "",
+                                                       "'' is not a valid integer value."}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// ---- The internal-error stop, in a copy of the program ------------------------------------
+
+constexpr char kBoxEnd[] = "-- end of message box --";
+
+// Lands on the final notice page with an identified map the final search cannot use, clicks
+// Next and writes every message box it sees to standard output before answering it. Returns
+// only if the click returned, which the stop must prevent.
+int ClickNextFromFinalNoticeWith(const std::array<std::uint8_t, 7>& buttonOps, int maxPresses) {
+    wizard::TForm1 window;
+    window.DoCreate();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        return 4;
+    }
+    QApplication::setActiveWindow(&window);
+    QTest::keyClicks(window.Edit1, "012345");
+    QTest::keyClicks(window.Edit2, "112345");
+    window.SpinEdit1->SetValue(maxPresses);
+    window.ShowFinalNoticePage();
+    window.State.ButtonOp = buttonOps;
+
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&window] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
+        }
+        std::printf("icon %d, window %s, caption %s\n%s\n%s\n", static_cast<int>(box->icon()),
+                    window.isMinimized() ? "minimised" : "normal",
+                    window.windowTitle().toUtf8().constData(), box->text().toUtf8().constData(),
+                    kBoxEnd);
+        std::fflush(stdout);
+        box->button(QMessageBox::Ok)->click();
+    });
+    answer.start();
+    QTest::mouseClick(window.Button2, Qt::LeftButton);
+    std::printf("Next returned on step %d\n", window.State.Step);
+    return 3;
+}
+
+int ZeroedMapChild() {
+    return ClickNextFromFinalNoticeWith({0, 0, 0, 0, 0, 0, 0}, kDefaultMaxPresses);
+}
+
+// Every button turning the digits only: the target's digits are not the start's.
+int RotationOnlyMapChild() {
+    return ClickNextFromFinalNoticeWith({0, 1, 1, 1, 1, 1, 1}, 3);
+}
+
+[[maybe_unused]] const bool kChildrenRegistered =
+    testing_support::RegisterChildRoutine("internal-error/zeroed-map", ZeroedMapChild) &&
+    testing_support::RegisterChildRoutine("internal-error/rotation-only-map", RotationOnlyMapChild);
+
+struct StopCase {
+    const char* name;
+    const char* routine;
+};
+
+void PrintTo(const StopCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class InternalErrorStop : public ::testing::TestWithParam<StopCase> {};
+
+QString InternalErrorText() {
+    const auto spaces = [](int n) { return QString(n, QChar(' ')); };
+    const QString contact = platform::ToQString(wizard::texts::kContactAddress);
+    const QString credit = platform::ToQString(wizard::texts::kAuthorCredit);
+    return QString::fromUtf8(
+               "Nem tudom, hogy mit csináltál, de ezt a szöveget nem lenne szabad látnod.\n\n") +
+           spaces(33) + QString::fromUtf8("A program ki fog lépni!\n\n") +
+           QString::fromUtf8(
+               "Ha van rá módod, akkor szólj légyszi nekem, hogy ezt a hibát kaptad.\n") +
+           '"' + contact + '"' + spaces(4) + QString::fromUtf8("E-mail címen elérsz.\n\n") +
+           spaces(39) + QString::fromUtf8("Elôre köszi.\n") + spaces(72) + credit;
+}
+
+TEST_P(InternalErrorStop, ShowsTheErrorMessageAndEndsTheProgramWithExitCodeZero) {
+    const testing_support::ChildOutcome outcome =
+        testing_support::RunInChildProcess(GetParam().routine);
+    const QString out = QString::fromUtf8(outcome.standardOutput);
+    ASSERT_TRUE(outcome.finished) << out.toStdString() << outcome.standardError.toStdString();
+    EXPECT_EQ(outcome.exitStatus, QProcess::NormalExit);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.standardError.toStdString();
+    EXPECT_FALSE(out.contains(QStringLiteral("Next returned"))) << out.toStdString();
+
+    // One message box, over the window in its normal appearance, and nothing after it.
+    const QString header = QStringLiteral("icon %1, window normal, caption %2\n")
+                               .arg(static_cast<int>(QMessageBox::Critical))
+                               .arg(QString::fromStdString(kTitle));
+    const QString end = '\n' + QString::fromLatin1(kBoxEnd) + '\n';
+    ASSERT_TRUE(out.startsWith(header)) << out.toStdString();
+    ASSERT_TRUE(out.endsWith(end)) << out.toStdString();
+    const QString shown = out.mid(header.size(), out.size() - header.size() - end.size());
+    EXPECT_EQ(shown.toStdString(), InternalErrorText().toStdString());
+    EXPECT_EQ(shown.split('\n', Qt::SkipEmptyParts).size(), 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FinalSearch, InternalErrorStop,
+    ::testing::Values(StopCase{"MapOfNoOperations", "internal-error/zeroed-map"},
+                      StopCase{"MapThatCannotReachTheTarget", "internal-error/rotation-only-map"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+} // namespace
