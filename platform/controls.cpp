@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QValidator>
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 namespace {
@@ -99,13 +100,27 @@ void TLabel::paintEvent(QPaintEvent* event) {
         QLabel::paintEvent(event);
         return;
     }
+    // The caption is drawn at its natural width and the picture narrowed, rather than the text
+    // drawn through a scaled painter: the window font has bitmap strikes only, which Qt cannot
+    // scale as glyphs.
+    const QRect area = contentsRect();
+    const qreal ratio = devicePixelRatioF();
+    const int naturalWidth = fontMetrics().horizontalAdvance(DisplayedText()) + 1;
+    QPixmap line(QSize(static_cast<int>(std::ceil(naturalWidth * ratio)),
+                       static_cast<int>(std::ceil(area.height() * ratio))));
+    line.setDevicePixelRatio(ratio);
+    line.fill(Qt::transparent);
+    {
+        QPainter linePainter(&line);
+        linePainter.setFont(font());
+        style()->drawItemText(&linePainter, QRect(0, 0, naturalWidth, area.height()),
+                              static_cast<int>(alignment() & ~Qt::AlignHorizontal_Mask) |
+                                  Qt::AlignLeft,
+                              palette(), isEnabled(), text(), foregroundRole());
+    }
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.scale(scale, 1.0);
-    QRect area = contentsRect();
-    area.setWidth(static_cast<int>(area.width() / scale) + 1);
-    style()->drawItemText(&painter, area, static_cast<int>(alignment()), palette(), isEnabled(),
-                          text(), foregroundRole());
+    painter.drawPixmap(QRect(area.topLeft(), QSize(area.width(), area.height())), line);
 }
 
 // ---- TEdit --------------------------------------------------------------------------------
