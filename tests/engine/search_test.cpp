@@ -93,81 +93,31 @@ TEST_P(FindPressSequenceCases, GivesTheFirstCandidateThatReachesTheTarget) {
     EXPECT_EQ(display.events.back(), "restore");
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, FindPressSequenceCases,
     ::testing::Values(
-        SearchCase{"OneTurnFoundByCandidateSix", kIdentity, 3, "012345", "201453", 1, 1, 6,
-                   "100000000", 2},
-        SearchCase{"OneAdditionFoundByTheFirstCandidate", kIdentity, 3, "012345", "113345", 2, 1, 1,
-                   "200000000", 0},
-        SearchCase{
-            "PermutedMap", {3, 1, 2, 6, 4, 5}, 3, "012345", "113445", 1, 1, 6, "100000000", 2},
-        SearchCase{"CandidateOrderIsNotLengthOrder", kIdentity, 4, "000000", "111112", 5131, 4, 76,
-                   "513100000", 5},
-        SearchCase{"OutOfReachTriesEveryCandidate", kIdentity, 3, "000000", "555555", 0, 3, 216,
-                   "111211111", 100},
+        SearchCase{"OneTurnFoundByCandidateSix", kIdentity, 3, "012345", "201453", 1, 1, 6, "100000000", 2},
+        SearchCase{"OneAdditionFoundByTheFirstCandidate", kIdentity, 3, "012345", "113345", 2, 1, 1, "200000000", 0},
+        SearchCase{"PermutedMap", {3, 1, 2, 6, 4, 5}, 3, "012345", "113445", 1, 1, 6, "100000000", 2},
+        SearchCase{"CandidateOrderIsNotLengthOrder", kIdentity, 4, "000000", "111112", 5131, 4, 76, "513100000", 5},
+        SearchCase{"OutOfReachTriesEveryCandidate", kIdentity, 3, "000000", "555555", 0, 3, 216, "111211111", 100},
         // Ten presses away: the search ends on the last candidate, which is nine presses of
         // button 1, without reaching the target.
-        SearchCase{"OutOfReachAtNinePresses", kIdentity, 9, "000000", "112102", 0, 9, 10077696,
-                   "111111111", 100},
+        SearchCase{"OutOfReachAtNinePresses", kIdentity, 9, "000000", "112102", 0, 9, 10077696, "111111111", 100},
         // Button 1 adds 101000 and every other button 012130, so only m presses of button 1
         // reach m times 101000; up to five presses that is the last candidate.
-        SearchCase{"LastCandidateIsAllButtonOne",
-                   {2, 6, 6, 6, 6, 6},
-                   3,
-                   "000000",
-                   "303000",
-                   111,
-                   3,
-                   216,
-                   "111000000",
-                   100},
-        SearchCase{"LastCandidateIsAllButtonOneOfFour",
-                   {2, 6, 6, 6, 6, 6},
-                   4,
-                   "000000",
-                   "404000",
-                   1111,
-                   4,
-                   1296,
-                   "111100000",
-                   100},
-        SearchCase{"LastCandidateIsAllButtonOneOfFive",
-                   {2, 6, 6, 6, 6, 6},
-                   5,
-                   "000000",
-                   "505000",
-                   11111,
-                   5,
-                   7776,
-                   "111110000",
-                   100},
+        SearchCase{"LastCandidateIsAllButtonOne", {2, 6, 6, 6, 6, 6}, 3, "000000", "303000", 111, 3, 216, "111000000", 100},
+        SearchCase{"LastCandidateIsAllButtonOneOfFour", {2, 6, 6, 6, 6, 6}, 4, "000000", "404000", 1111, 4, 1296, "111100000", 100},
+        SearchCase{"LastCandidateIsAllButtonOneOfFive", {2, 6, 6, 6, 6, 6}, 5, "000000", "505000", 11111, 5, 7776, "111110000", 100},
         // With more presses allowed, candidate 6^5 (five presses of button 1, then button 2)
         // comes first. Six presses of one button change nothing, so a last candidate reaches
         // its target within five presses, and from six presses on 6^m comes before it.
-        SearchCase{"AllButtonOneBeforeTheLastCandidateOfSix",
-                   {2, 6, 6, 6, 6, 6},
-                   6,
-                   "000000",
-                   "505000",
-                   11111,
-                   5,
-                   7776,
-                   "111110000",
-                   16},
-        SearchCase{"AllButtonOneBeforeTheLastCandidateOfNine",
-                   {2, 6, 6, 6, 6, 6},
-                   9,
-                   "000000",
-                   "505000",
-                   11111,
-                   5,
-                   7776,
-                   "111110000",
-                   0},
-        SearchCase{"ShortTextIsTheBoardWithLeadingZeros", kIdentity, 3, "12345", "113345", 2, 1, 1,
-                   "200000000", 0}),
+        SearchCase{"AllButtonOneBeforeTheLastCandidateOfSix", {2, 6, 6, 6, 6, 6}, 6, "000000", "505000", 11111, 5, 7776, "111110000", 16},
+        SearchCase{"AllButtonOneBeforeTheLastCandidateOfNine", {2, 6, 6, 6, 6, 6}, 9, "000000", "505000", 11111, 5, 7776, "111110000", 0},
+        SearchCase{"ShortTextIsTheBoardWithLeadingZeros", kIdentity, 3, "12345", "113345", 2, 1, 1, "200000000", 0}),
     [](const auto& row) { return std::string(row.param.name); });
+// clang-format on
 
 TEST(FindPressSequence, RefusesAMapOrMaximumItCannotSearchWithoutChangingAnything) {
     const struct {
