@@ -2,23 +2,13 @@
 #include "wizard/pages.h"
 #include "wizard/texts.h"
 
-#include <QDir>
 #include <QScreen>
 #include <QStyle>
 #include <QToolTip>
 
 using testing_support::WindowTest;
 
-namespace {
-
-// Pictures of the window go next to the test binary, for a reader to look at.
-void SavePicture(QWidget* window, const QString& name) {
-    const QString folder = QCoreApplication::applicationDirPath() + "/pictures";
-    QDir().mkpath(folder);
-    window->grab().save(folder + "/" + name + ".png");
-}
-
-} // namespace
+using testing_support::SavePicture;
 
 class MainWindow : public WindowTest {};
 

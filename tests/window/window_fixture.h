@@ -5,6 +5,7 @@
 #include "wizard/main_window.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -14,6 +15,13 @@
 #include <vector>
 
 namespace testing_support {
+
+// Pictures of the window go next to the test binary, for a reader to look at.
+inline void SavePicture(QWidget* window, const QString& name) {
+    const QString folder = QCoreApplication::applicationDirPath() + "/pictures";
+    QDir().mkpath(folder);
+    window->grab().save(folder + "/" + name + ".png");
+}
 
 // What a modal message box said, taken when it opens and answered with OK.
 struct SeenMessage {

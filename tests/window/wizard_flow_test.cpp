@@ -378,6 +378,7 @@ TEST_P(WholeRun, IdentifiesTheHiddenMapAndListsPressesThatReachTheTarget) {
     EXPECT_EQ(game.Board(), start) << "the board was left as the restore pages said";
     ExpectNormalAppearance();
     ExpectListingSolves(hidden, start, target, c.maxPresses);
+    testing_support::SavePicture(form.get(), "solution-listing");
 }
 
 INSTANTIATE_TEST_SUITE_P(
