@@ -1,88 +1,6 @@
 #include "platform/application.h"
 
-#include "platform/forms.h"
-#include "platform/text.h"
-
-#include <QFontDatabase>
-#include <QIcon>
-#include <QMessageBox>
-#include <QPainter>
-#include <QProxyStyle>
-#include <QSvgRenderer>
-
 namespace platform {
-namespace {
-
-constexpr int kHintPauseMs = 500;
-constexpr int kFontPixelHeight = 11;
-
-// The platform's hint timing: a hint appears after the pointer rests for half a second.
-class HintTimingStyle : public QProxyStyle {
-public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override {
-        if (hint == SH_ToolTip_WakeUpDelay) {
-            return kHintPauseMs;
-        }
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
-
-QFont ProgramFont() {
-    // The look-alike of the classic 8-point dialog font is built into the program; without it
-    // the system's sans font stands in at the same height.
-    const int id =
-        QFontDatabase::addApplicationFont(QStringLiteral(":/rovidex/fonts/ms_sans_serif.ttf"));
-    const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    QFont font = families.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont)
-                                    : QFont(families.front());
-    if (families.isEmpty()) {
-        font.setStyleHint(QFont::SansSerif);
-    }
-    font.setPixelSize(kFontPixelHeight);
-    return font;
-}
-
-QIcon ProgramIcon() {
-    QSvgRenderer renderer(QStringLiteral(":/rovidex/icons/rovidex.svg"));
-    QIcon icon;
-    if (!renderer.isValid()) {
-        return icon;
-    }
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        renderer.render(&painter);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
-}
-
-} // namespace
-
-void InitializeLookAndFeel() {
-    static bool done = false;
-    if (done) {
-        return;
-    }
-    done = true;
-    QApplication::setStyle(new HintTimingStyle);
-    QApplication::setFont(ProgramFont());
-    QApplication::setWindowIcon(ProgramIcon());
-}
-
-void ShowException(const rtl::Exception& error) {
-    rtl::AnsiString message = error.Message();
-    if (!message.empty() && message.back() != '.') {
-        message += '.';
-    }
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(),
-                    ToDisplayLines(message), QMessageBox::Ok, QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
 
 void RunHandler(const std::function<void()>& handler) {
     try {
@@ -90,22 +8,6 @@ void RunHandler(const std::function<void()>& handler) {
     } catch (const rtl::Exception& error) {
         ShowException(error);
     }
-}
-
-TApplication::TApplication(int& argc, char** argv) : qtApplication(argc, argv) {}
-
-TApplication::~TApplication() = default;
-
-void TApplication::Initialize() {
-    InitializeLookAndFeel();
-}
-
-void TApplication::Adopt(std::unique_ptr<TForm> form) {
-    mainForm = std::move(form);
-}
-
-int TApplication::Run() {
-    return QApplication::exec();
 }
 
 } // namespace platform

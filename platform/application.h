@@ -1,10 +1,10 @@
 // The application object: start-up, the main window and the message loop, and the loop's
-// default handling of an error that an event handler lets pass.
+// default handling of an error that an event handler lets pass. Toolkit-neutral: each back end
+// (platform/qt, platform/win32) supplies the definitions.
 #pragma once
 
 #include "rtl/sysutils.h"
 
-#include <QApplication>
 #include <functional>
 #include <memory>
 
@@ -14,6 +14,8 @@ class TForm;
 
 class TApplication {
 public:
+    // Connects to the window system. When there is none to show a window on, prints one line
+    // that says why and ends the program with exit code 1.
     TApplication(int& argc, char** argv);
     ~TApplication();
     TApplication(const TApplication&) = delete;
@@ -35,16 +37,13 @@ public:
     int Run();
 
 private:
+    struct Native;
+
     void Adopt(std::unique_ptr<TForm> form);
 
-    QApplication qtApplication;
+    std::unique_ptr<Native> native;
     std::unique_ptr<TForm> mainForm;
 };
-
-// Prepares a Qt application for the program's windows: the window font (the embedded
-// "MS Sans Serif" look-alike, or the system's sans font when it is missing), the icon, and
-// hints that appear after 500 ms. TApplication::Initialize calls it; tests call it too.
-void InitializeLookAndFeel();
 
 // The message loop's default handling: the error's message with a full stop added, in a
 // message box with an error icon and OK.

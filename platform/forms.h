@@ -1,14 +1,26 @@
 // A form: a top-level window of fixed client size whose caption, hint, window state, border
-// icons and stacking style the program sets by name.
+// icons and stacking style the program sets by name. It owns the controls made on it.
 #pragma once
 
 #include "rtl/sysutils.h"
 
-#include <QWidget>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
+#include <vector>
 
 namespace platform {
+
+class TControl;
+
+// Whatever sends an event: a control or a form.
+class TObject {
+public:
+    TObject() = default;
+    virtual ~TObject() = default;
+    TObject(const TObject&) = delete;
+    TObject& operator=(const TObject&) = delete;
+};
 
 enum class TWindowState { wsNormal, wsMinimized };
 enum class TBorderIcon : std::uint8_t { biSystemMenu = 1, biMinimize = 2 };
@@ -38,11 +50,15 @@ private:
     std::uint8_t bits = 0;
 };
 
-class TForm : public QWidget {
+class TForm : public TObject {
 public:
+    // The back end's window; only the back end and its test driver look inside.
+    struct Native;
+
     // A single-border window that cannot be resized or maximised; the client area has the
-    // given size in pixels of a 96 dpi screen (Qt scales it on denser screens).
+    // given size in pixels of a 96 dpi screen, scaled on denser screens.
     TForm(int clientWidth, int clientHeight);
+    ~TForm() override;
 
     rtl::AnsiString Caption() const;
     void SetCaption(const rtl::AnsiString& caption);
@@ -62,14 +78,34 @@ public:
     TFormStyle FormStyle() const;
     void SetFormStyle(TFormStyle style);
 
+    // Tab and Shift+Tab move the focus through these controls in this order, skipping those
+    // that are hidden or disabled, and wrap around. Controls not named take no focus by Tab.
+    void SetTabOrder(std::initializer_list<TControl*> order);
+
     // The creation handler, run once the form and its controls exist.
     virtual void DoCreate() {}
 
-private:
-    void SetFlag(Qt::WindowType flag, bool on);
+    Native& GetNative() const { return *native; }
 
-    rtl::AnsiString hintText;
-    bool centred = false;
+private:
+    friend class TControl;
+
+    // Destroys the controls, the newest first, before the window they live on.
+    class OwnedControls {
+    public:
+        OwnedControls() = default;
+        ~OwnedControls();
+        OwnedControls(const OwnedControls&) = delete;
+        OwnedControls& operator=(const OwnedControls&) = delete;
+        void Add(TControl* control) { controls.push_back(control); }
+
+    private:
+        std::vector<TControl*> controls;
+    };
+
+    std::unique_ptr<Native> native;
+    // Declared after native, so destroyed before it.
+    OwnedControls controls;
 };
 
 } // namespace platform

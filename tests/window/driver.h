@@ -1,0 +1,90 @@
+// What the window tests do to the window and read from the window system, the same on every
+// back end: key presses and typing into the focused control, clicks, pastes, message boxes,
+// the focus, hints, the clipboard and pictures. Everything else the tests read through the
+// controls' own operations. Each back end's tests supply one implementation (MakeDriver).
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/forms.h"
+#include "rtl/sysutils.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace testing_support {
+
+enum class Key { Tab, Enter, Escape, Backspace, Delete, Insert, Left, Right, Up, Down, Home, End };
+
+// A rectangle in pixels of a 96 dpi screen.
+struct Bounds {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const Bounds&) const = default;
+};
+
+// What a message box said, taken when it opened; it was answered with OK.
+struct SeenMessage {
+    bool error = false;   // the error icon; otherwise the information icon
+    rtl::AnsiString text; // code page 1252, lines broken at the character 13
+};
+
+class WindowDriver {
+public:
+    virtual ~WindowDriver() = default;
+
+    // Waits until a newly created and started form is shown and active.
+    virtual void Started(platform::TForm& form) = 0;
+
+    // Presses and releases each character's key in turn, in the focused control, as the
+    // keyboard would: the text is code page 1252, and each character is typed on its own.
+    virtual void Type(std::string_view text) = 0;
+    // Presses and releases a key that types nothing (or Tab, Enter, Escape, Backspace), with
+    // the modifiers held, in the focused control.
+    virtual void Press(Key key, platform::TShiftState shift = 0) = 0;
+    // Presses and releases a letter or digit key with modifiers held, such as Alt+T or Ctrl+V;
+    // letter is upper case.
+    virtual void PressLetter(char letter, platform::TShiftState shift) = 0;
+    // Only presses or only releases a letter or digit key, for rules that run on release.
+    virtual void KeyDown(char letter) = 0;
+    virtual void KeyUp(char letter) = 0;
+
+    // A left click in the middle of the control.
+    virtual void Click(platform::TControl& control) = 0;
+
+    // Puts text (code page 1252) on the clipboard, and reads it back.
+    virtual void SetClipboard(std::string_view text) = 0;
+    virtual rtl::AnsiString Clipboard() = 0;
+
+    // The control that has the keyboard focus, or nullptr when none of the form's has it.
+    virtual platform::TControl* Focused(platform::TForm& form) = 0;
+
+    // Runs action, answering every message box it opens with OK, and returns what they said.
+    virtual std::vector<SeenMessage> AnsweringMessages(const std::function<void()>& action) = 0;
+
+    // The hint the window system shows when the pointer rests over the control (or over the
+    // form itself for nullptr), as its lines broken at the character 13; empty when none.
+    virtual rtl::AnsiString HintOver(platform::TForm& form, platform::TControl* control) = 0;
+
+    // Where the control lies in the form's client area, and the client area's size.
+    virtual Bounds BoundsOf(platform::TControl& control) = 0;
+    virtual Bounds ClientBounds(platform::TForm& form) = 0;
+    // How far the window's centre lies from the centre of the screen's work area, in pixels.
+    virtual int DistanceFromScreenCentre(platform::TForm& form) = 0;
+    // The window's frame offers no maximising and no resizing.
+    virtual bool FixedSizeWithoutMaximise(platform::TForm& form) = 0;
+    // The window carries the program's icon.
+    virtual bool HasIcon(platform::TForm& form) = 0;
+
+    // Saves a picture of the form, for a reader to look at, as <name>.png beside the test.
+    virtual void SavePicture(platform::TForm& form, const std::string& name) = 0;
+};
+
+// The driver of the back end the tests are built with.
+std::unique_ptr<WindowDriver> MakeDriver();
+
+} // namespace testing_support
