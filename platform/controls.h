@@ -48,7 +48,7 @@ public:
     Native& GetNative() const { return *native; }
 
 protected:
-    // Registers the control with its owner; the derived constructor makes the native control.
+    // Gives the control to its owner; the derived constructor makes the native control.
     explicit TControl(TForm* owner);
 
     std::unique_ptr<Native> native;

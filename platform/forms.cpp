@@ -12,8 +12,4 @@ TForm::OwnedControls::~OwnedControls() {
     }
 }
 
-TControl::TControl(TForm* form) : owner(*form) {
-    form->controls.Add(this);
-}
-
 } // namespace platform

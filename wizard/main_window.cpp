@@ -4,10 +4,8 @@
 #include "engine/identify.h"
 #include "engine/search.h"
 #include "platform/dialogs.h"
-#include "platform/text.h"
 #include "wizard/texts.h"
 
-#include <QApplication>
 #include <algorithm>
 
 namespace wizard {
@@ -55,13 +53,13 @@ void TForm1::CreateControls() {
     const auto line = [this](int top, int width) {
         auto* label = new TLabel(this);
         label->SetBounds(5, top, width, 15);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->SetAlignment(platform::TAlignment::taLeftJustify);
         return label;
     };
     const auto fieldCaption = [this](int left, int width, std::string_view text) {
         auto* label = new TLabel(this);
         label->SetBounds(left, 154, width, 15);
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        label->SetAlignment(platform::TAlignment::taCenter);
         label->SetCaption(rtl::AnsiString(text));
         return label;
     };
@@ -89,8 +87,7 @@ void TForm1::CreateControls() {
     ListBox1 = new TListBox(this);
     ListBox1->SetBounds(6, 6, 279, 219);
     ListBox1->SetItemHeight(13);
-    ListBox1->setFont(QApplication::font());
-    ListBox1->setAccessibleName(platform::ToQString(texts::kSolutionListName));
+    ListBox1->SetAccessibleName(rtl::AnsiString(texts::kSolutionListName));
     ListBox1->SetVisible(false);
 
     Button1 = new TButton(this);
@@ -139,12 +136,7 @@ void TForm1::CreateControls() {
     Label13->SetFocusControl(Edit3);
     Label14->SetFocusControl(SpinEdit1);
 
-    setTabOrder(Edit1, Edit2);
-    setTabOrder(Edit2, Edit3);
-    setTabOrder(Edit3, Button1);
-    setTabOrder(Button1, Button2);
-    setTabOrder(Button2, SpinEdit1);
-    setTabOrder(SpinEdit1, ListBox1);
+    SetTabOrder({Edit1, Edit2, Edit3, Button1, Button2, SpinEdit1, ListBox1});
 }
 
 // ---- Input rules --------------------------------------------------------------------------
@@ -376,10 +368,10 @@ void TForm1::ReportInternalError() {
 void TForm1::ShowSolution() {
     using rtl::AnsiString;
     State.Step = kSolutionStep;
-    for (QWidget* control : std::initializer_list<QWidget*>{
+    for (platform::TControl* control : std::initializer_list<platform::TControl*>{
              Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label11, Label12, Label13,
              Label14, Edit1, Edit2, Edit3, Button1, Button2, SpinEdit1}) {
-        control->setVisible(false);
+        control->SetVisible(false);
     }
     ListBox1->SetVisible(true);
     ListBox1->Clear();

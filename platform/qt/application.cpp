@@ -1,14 +1,18 @@
 #include "platform/application.h"
 
 #include "platform/forms.h"
-#include "platform/text.h"
+#include "platform/qt/native.h"
+#include "platform/qt/text.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QSvgRenderer>
+#include <cstdio>
+#include <cstdlib>
 
 namespace platform {
 namespace {
@@ -60,6 +64,26 @@ QIcon ProgramIcon() {
     return icon;
 }
 
+// Without a display Qt would stop with a plugin error that tells a player nothing.
+bool HasDisplay() {
+#if defined(__linux__) || defined(__FreeBSD__)
+    return std::getenv("QT_QPA_PLATFORM") != nullptr || std::getenv("DISPLAY") != nullptr ||
+           std::getenv("WAYLAND_DISPLAY") != nullptr;
+#else
+    return true;
+#endif
+}
+
+// Passes argc on to the Qt application once there is a display for it.
+int& RequireDisplay(int& argc) {
+    if (!HasDisplay()) {
+        std::fprintf(stderr, "rovidex: no display to show the window on (DISPLAY and "
+                             "WAYLAND_DISPLAY are not set)\n");
+        std::exit(1);
+    }
+    return argc;
+}
+
 } // namespace
 
 void InitializeLookAndFeel() {
@@ -84,15 +108,12 @@ void ShowException(const rtl::Exception& error) {
     box.exec();
 }
 
-void RunHandler(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const rtl::Exception& error) {
-        ShowException(error);
-    }
-}
+struct TApplication::Native {
+    Native(int& argc, char** argv) : application(RequireDisplay(argc), argv) {}
+    QApplication application;
+};
 
-TApplication::TApplication(int& argc, char** argv) : qtApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv) : native(std::make_unique<Native>(argc, argv)) {}
 
 TApplication::~TApplication() = default;
 

@@ -1,6 +1,6 @@
 #include "platform/dialogs.h"
 
-#include "platform/text.h"
+#include "platform/qt/text.h"
 
 #include <QApplication>
 #include <QMessageBox>

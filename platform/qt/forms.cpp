@@ -1,99 +1,120 @@
 #include "platform/forms.h"
 
-#include "platform/text.h"
+#include "platform/controls.h"
+#include "platform/qt/native.h"
+#include "platform/qt/text.h"
 
 #include <QScreen>
+#include <QWidget>
 #include <QWindow>
 
 namespace platform {
 namespace {
+
 constexpr int kHintDisplayMs = 2500;
+
+// QWidget::setWindowFlags would recreate the native window, hiding it and losing its
+// activation; the window system takes the new flags on the live window instead.
+void SetFlag(QWidget& window, Qt::WindowType flag, bool on) {
+    Qt::WindowFlags flags = window.windowFlags();
+    if (flags.testFlag(flag) == on) {
+        return;
+    }
+    flags.setFlag(flag, on);
+    window.overrideWindowFlags(flags);
+    if (QWindow* handle = window.windowHandle()) {
+        handle->setFlags(flags);
+    }
 }
+
+} // namespace
 
 TForm::TForm(int clientWidth, int clientHeight)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                           Qt::WindowCloseButtonHint) {
-    setFixedSize(clientWidth, clientHeight);
-    setToolTipDuration(kHintDisplayMs);
+    : native(std::make_unique<Native>(
+          new QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                   Qt::WindowCloseButtonHint))) {
+    native->widget->setFixedSize(clientWidth, clientHeight);
+    native->widget->setToolTipDuration(kHintDisplayMs);
 }
 
+TForm::~TForm() = default;
+
 rtl::AnsiString TForm::Caption() const {
-    return FromQString(windowTitle());
+    return FromQString(native->widget->windowTitle());
 }
 
 void TForm::SetCaption(const rtl::AnsiString& caption) {
-    setWindowTitle(ToQString(caption));
+    native->widget->setWindowTitle(ToQString(caption));
 }
 
 rtl::AnsiString TForm::Hint() const {
-    return hintText;
+    return native->hint;
 }
 
 void TForm::SetHint(const rtl::AnsiString& text) {
-    hintText = text;
+    native->hint = text;
     // Controls have no tooltip of their own, so Qt passes their tooltip requests up to here.
-    setToolTip(ToDisplayLines(text));
+    native->widget->setToolTip(ToDisplayLines(text));
 }
 
 void TForm::Show() {
-    if (!centred) {
-        centred = true;
-        if (const QScreen* screen = QWidget::screen()) {
-            QRect frame = frameGeometry();
+    QWidget& window = *native->widget;
+    if (!native->centred) {
+        native->centred = true;
+        if (const QScreen* screen = window.screen()) {
+            QRect frame = window.frameGeometry();
             frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
+            window.move(frame.topLeft());
         }
     }
-    show();
+    window.show();
 }
 
 TWindowState TForm::WindowState() const {
-    return windowState().testFlag(Qt::WindowMinimized) ? wsMinimized : wsNormal;
+    return native->widget->windowState().testFlag(Qt::WindowMinimized) ? wsMinimized : wsNormal;
 }
 
 void TForm::SetWindowState(TWindowState state) {
+    QWidget& window = *native->widget;
     if (state == wsMinimized) {
-        setWindowState(windowState() | Qt::WindowMinimized);
-    } else if (windowState().testFlag(Qt::WindowMinimized)) {
-        setWindowState(windowState() & ~Qt::WindowMinimized);
+        window.setWindowState(window.windowState() | Qt::WindowMinimized);
+    } else if (window.windowState().testFlag(Qt::WindowMinimized)) {
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
         // A restored window takes the keyboard again, so the player can type at once.
-        if (isVisible()) {
-            activateWindow();
+        if (window.isVisible()) {
+            window.activateWindow();
         }
     }
 }
 
 TBorderIcons TForm::BorderIcons() const {
-    if (windowFlags().testFlag(Qt::WindowMinimizeButtonHint)) {
+    if (native->widget->windowFlags().testFlag(Qt::WindowMinimizeButtonHint)) {
         return {biSystemMenu, biMinimize};
     }
     return {biSystemMenu};
 }
 
 void TForm::SetBorderIcons(TBorderIcons icons) {
-    SetFlag(Qt::WindowMinimizeButtonHint, icons.Contains(biMinimize));
+    SetFlag(*native->widget, Qt::WindowMinimizeButtonHint, icons.Contains(biMinimize));
 }
 
 TFormStyle TForm::FormStyle() const {
-    return windowFlags().testFlag(Qt::WindowStaysOnTopHint) ? fsStayOnTop : fsNormal;
+    return native->widget->windowFlags().testFlag(Qt::WindowStaysOnTopHint) ? fsStayOnTop
+                                                                            : fsNormal;
 }
 
 void TForm::SetFormStyle(TFormStyle style) {
-    SetFlag(Qt::WindowStaysOnTopHint, style == fsStayOnTop);
+    SetFlag(*native->widget, Qt::WindowStaysOnTopHint, style == fsStayOnTop);
 }
 
-void TForm::SetFlag(Qt::WindowType flag, bool on) {
-    Qt::WindowFlags flags = windowFlags();
-    if (flags.testFlag(flag) == on) {
-        return;
-    }
-    flags.setFlag(flag, on);
-    // QWidget::setWindowFlags would recreate the native window, hiding it and losing its
-    // activation; the window system takes the new flags on the live window instead.
-    overrideWindowFlags(flags);
-    if (QWindow* window = windowHandle()) {
-        window->setFlags(flags);
+void TForm::SetTabOrder(std::initializer_list<TControl*> order) {
+    const TControl* previous = nullptr;
+    for (const TControl* control : order) {
+        if (previous != nullptr) {
+            QWidget::setTabOrder(WidgetOf(*previous), WidgetOf(*control));
+        }
+        previous = control;
     }
 }
 

@@ -1,0 +1,48 @@
+// The Qt widgets behind the neutral form and controls. Only the Qt back end and the tests that
+// drive it with Qt's events include this.
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/forms.h"
+
+#include <QWidget>
+
+namespace platform {
+
+struct TForm::Native {
+    explicit Native(QWidget* window) : widget(window) {}
+    ~Native() { delete widget; }
+    Native(const Native&) = delete;
+    Native& operator=(const Native&) = delete;
+
+    QWidget* widget;
+    rtl::AnsiString hint;
+    bool centred = false;
+};
+
+// A control's widget lives on its form's window; deleting it takes it off the window.
+struct TControl::Native {
+    explicit Native(QWidget* control) : widget(control) {}
+    ~Native() { delete widget; }
+    Native(const Native&) = delete;
+    Native& operator=(const Native&) = delete;
+
+    QWidget* widget;
+};
+
+inline QWidget* WidgetOf(const TForm& form) {
+    return form.GetNative().widget;
+}
+inline QWidget* WidgetOf(const TControl& control) {
+    return control.GetNative().widget;
+}
+
+// The neutral control whose widget this is, or nullptr for a widget of no control.
+TControl* ControlOf(const QWidget* widget);
+
+// Prepares a Qt application for the program's windows: the window font (the embedded
+// "MS Sans Serif" look-alike, or the system's sans font when it is missing), the icon, and
+// hints that appear after 500 ms. TApplication::Initialize calls it; tests call it too.
+void InitializeLookAndFeel();
+
+} // namespace platform
