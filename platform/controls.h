@@ -127,6 +127,8 @@ public:
     // number reads as MinValue.
     int Value() const;
     void SetValue(int value);
+    // The text the field shows, as typed or as set.
+    rtl::AnsiString Text() const;
 };
 
 // A list of lines; Ctrl+C (or the platform's Copy key) copies all of them, one per line.

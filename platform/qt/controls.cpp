@@ -463,6 +463,10 @@ void TSpinEdit::SetValue(int value) {
     As<SpinWidget>(*this).setValue(value);
 }
 
+rtl::AnsiString TSpinEdit::Text() const {
+    return FromQString(As<SpinWidget>(*this).text());
+}
+
 // ---- TListBox -----------------------------------------------------------------------------
 
 TListBox::TListBox(TForm* form) : TControl(form) {

@@ -56,6 +56,9 @@ public:
     // A left click in the middle of the control.
     virtual void Click(platform::TControl& control) = 0;
 
+    // Pastes the clipboard into the field as its context menu's Paste does.
+    virtual void PasteFromMenu(platform::TEdit& field) = 0;
+
     // Puts text (code page 1252) on the clipboard, and reads it back.
     virtual void SetClipboard(std::string_view text) = 0;
     virtual rtl::AnsiString Clipboard() = 0;
