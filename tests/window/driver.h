@@ -59,7 +59,8 @@ public:
     // Pastes the clipboard into the field as its context menu's Paste does.
     virtual void PasteFromMenu(platform::TEdit& field) = 0;
 
-    // Puts text (code page 1252) on the clipboard, and reads it back.
+    // Puts text (code page 1252) on the clipboard, and reads it back with each line break,
+    // whatever the platform writes there, as the single character 10.
     virtual void SetClipboard(std::string_view text) = 0;
     virtual rtl::AnsiString Clipboard() = 0;
 

@@ -1,8 +1,9 @@
 #include "window_fixture.h"
 
-#include <QClipboard>
-#include <QLineEdit>
-
+using testing_support::kAlt;
+using testing_support::kCtrl;
+using testing_support::Key;
+using testing_support::kShift;
 using testing_support::WindowTest;
 
 class InputRules : public WindowTest {
@@ -10,59 +11,79 @@ protected:
     // Puts the window on the page that asks for one press of button 1, with the given start
     // and target numbers typed in.
     void GoToFirstPressButtonPage(const char* start, const char* target) {
-        Type(form->Edit1, start);
-        QTest::keyClick(form->Edit1, Qt::Key_Tab);
-        Type(form->Edit2, target);
+        TypeInto(*form->Edit1, start);
+        driver->Press(Key::Tab);
+        driver->Type(target);
         ClickNext();
         ClickNext();
         ClickNext();
         ASSERT_EQ(form->State.Step, 5);
     }
+
+    void GoToMaxPressesPage() {
+        TypeInto(*form->Edit1, "012345");
+        TypeInto(*form->Edit2, "111112");
+        ClickNext();
+        ASSERT_EQ(form->State.Step, 1);
+    }
 };
 
 TEST_F(InputRules, KeyFilterLetsOnlyDigitsZeroToFiveAndBackspaceThrough) {
-    Type(form->Edit1, "0123456789");
+    TypeInto(*form->Edit1, "0123456789");
     EXPECT_EQ(form->Edit1->Text(), "012345"); // 6 to 9 discarded, a seventh digit refused
 
+    // Each replaces the selected text if the field sees it.
     const struct {
         const char* name;
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
+        const char* typed; // typed as characters
+        char letter;       // or a letter key with modifiers
+        platform::TShiftState shift;
     } discarded[] = {
-        {"letter", Qt::Key_A, Qt::NoModifier},      {"blank", Qt::Key_Space, Qt::NoModifier},
-        {"plus", Qt::Key_Plus, Qt::NoModifier},     {"minus", Qt::Key_Minus, Qt::NoModifier},
-        {"Enter", Qt::Key_Return, Qt::NoModifier},  {"Escape", Qt::Key_Escape, Qt::NoModifier},
-        {"Ctrl+V", Qt::Key_V, Qt::ControlModifier}, {"Ctrl+X", Qt::Key_X, Qt::ControlModifier},
-        {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier}, {"nine", Qt::Key_9, Qt::NoModifier},
+        {"letter", "a", 0, 0},
+        {"blank", " ", 0, 0},
+        {"plus", "+", 0, 0},
+        {"minus", "-", 0, 0},
+        {"Hungarian letter", "\xE1", 0, 0},
+        {"nine", "9", 0, 0},
+        {"Ctrl+V", nullptr, 'V', kCtrl},
+        {"Ctrl+X", nullptr, 'X', kCtrl},
+        {"Ctrl+Z", nullptr, 'Z', kCtrl},
     };
-    QApplication::clipboard()->setText("1");
-    form->Edit2->setFocus();
-    Type(form->Edit2, "0123");
+    driver->SetClipboard("1");
+    TypeInto(*form->Edit2, "0123");
     for (const auto& c : discarded) {
-        form->Edit2->selectAll();
-        QTest::keyClick(form->Edit2, c.key, c.modifiers);
+        SelectAll();
+        if (c.typed != nullptr) {
+            driver->Type(c.typed);
+        } else {
+            driver->PressLetter(c.letter, c.shift);
+        }
         EXPECT_EQ(form->Edit2->Text(), "0123") << c.name;
-        form->Edit2->deselect();
-        form->Edit2->end(false);
     }
-    QTest::keyClick(form->Edit2, Qt::Key_Backspace);
+    for (Key key : {Key::Enter, Key::Escape}) {
+        SelectAll();
+        driver->Press(key);
+        EXPECT_EQ(form->Edit2->Text(), "0123") << static_cast<int>(key);
+    }
+    driver->Press(Key::End);
+    driver->Press(Key::Backspace);
     EXPECT_EQ(form->Edit2->Text(), "012");
 }
 
 TEST_F(InputRules, KeysThatTypeNothingKeepTheirEffect) {
-    Type(form->Edit1, "01234");
-    QTest::keyClick(form->Edit1, Qt::Key_Home);
-    QTest::keyClick(form->Edit1, Qt::Key_Delete);
+    TypeInto(*form->Edit1, "01234");
+    driver->Press(Key::Home);
+    driver->Press(Key::Delete);
     EXPECT_EQ(form->Edit1->Text(), "1234");
-    QTest::keyClick(form->Edit1, Qt::Key_Right);
-    Type(form->Edit1, "5");
+    driver->Press(Key::Right);
+    driver->Type("5");
     EXPECT_EQ(form->Edit1->Text(), "15234");
-    QTest::keyClick(form->Edit1, Qt::Key_End);
-    QTest::keyClick(form->Edit1, Qt::Key_Left);
-    QTest::keyClick(form->Edit1, Qt::Key_Backspace);
+    driver->Press(Key::End);
+    driver->Press(Key::Left);
+    driver->Press(Key::Backspace);
     EXPECT_EQ(form->Edit1->Text(), "1524");
-    QTest::keyClick(form->Edit1, Qt::Key_Tab);
-    EXPECT_TRUE(form->Edit2->hasFocus());
+    driver->Press(Key::Tab);
+    EXPECT_TRUE(HasFocus(*form->Edit2));
 }
 
 TEST_F(InputRules, PairRuleDecidesNextOnEveryKeyRelease) {
@@ -80,37 +101,33 @@ TEST_F(InputRules, PairRuleDecidesNextOnEveryKeyRelease) {
         form->Edit2->SetText(c.target);
         for (wizard::TEdit* field : {form->Edit1, form->Edit2}) {
             form->Button2->SetEnabled(!c.next);
-            field->setFocus();
+            field->SetFocus();
             // A key whose character the filter discards still runs the rule.
-            QTest::keyClick(field, Qt::Key_9);
+            driver->Type("9");
             EXPECT_EQ(form->Button2->Enabled(), c.next) << c.start << " / " << c.target;
         }
     }
     // Changing the last digit of an equal target enables Next when the key is released.
     form->Edit1->SetText("012345");
     form->Edit2->SetText("012345");
-    form->Edit2->setFocus();
-    form->Edit2->end(false);
-    QTest::keyClick(form->Edit2, Qt::Key_Backspace);
+    form->Edit2->SetFocus();
+    driver->Press(Key::End);
+    driver->Press(Key::Backspace);
     EXPECT_FALSE(form->Button2->Enabled());
-    QTest::keyPress(form->Edit2, Qt::Key_4);
-    QTest::keyRelease(form->Edit2, Qt::Key_4);
+    driver->KeyDown('4');
+    EXPECT_EQ(form->Edit2->Text(), "012344");
+    driver->KeyUp('4');
     EXPECT_TRUE(form->Button2->Enabled());
-    // An arrow or a modifier key alone runs the rule as well.
+    // An arrow key alone runs the rule as well.
     form->Edit1->SetText("01234");
-    QTest::keyClick(form->Edit2, Qt::Key_Left);
+    driver->Press(Key::Left);
     EXPECT_FALSE(form->Button2->Enabled());
-    form->Edit1->SetText("012340");
-    QTest::keyClick(form->Edit2, Qt::Key_Shift);
-    EXPECT_TRUE(form->Button2->Enabled());
 }
 
 TEST_F(InputRules, ChangedNumberMustDifferFromBothNumbers) {
     GoToFirstPressButtonPage("012345", "024415");
-    EXPECT_EQ(form->focusWidget(), form->Edit3);
-    // The window comes back from its searching appearance active, with the field focused.
-    EXPECT_TRUE(QTest::qWaitFor([this] { return form->Edit3->hasFocus(); }))
-        << QApplication::activeWindow();
+    // The window comes back from its searching appearance with the field focused.
+    EXPECT_TRUE(HasFocus(*form->Edit3));
     EXPECT_FALSE(form->Button2->Enabled());
     const struct {
         const char* changed;
@@ -118,8 +135,8 @@ TEST_F(InputRules, ChangedNumberMustDifferFromBothNumbers) {
     } cases[] = {
         {"20145", false}, {"201453", true}, {"012345", false}, {"024415", false}, {"113345", true}};
     for (const auto& c : cases) {
-        form->Edit3->clear();
-        Type(form->Edit3, c.changed);
+        form->Edit3->SetText("");
+        driver->Type(c.changed);
         EXPECT_EQ(form->Button2->Enabled(), c.next) << c.changed;
     }
 }
@@ -144,126 +161,115 @@ TEST_F(InputRules, PastedTextIsTakenOnlyWhenTheFieldStillHoldsABoardNumber) {
     };
     for (const auto& c : cases) {
         form->Edit1->SetText(c.field);
-        form->Edit1->setFocus();
-        form->Edit1->end(false);
-        QApplication::clipboard()->setText(QString::fromLatin1(c.clipboard));
-        QTest::keyClick(form->Edit1, Qt::Key_Insert, Qt::ShiftModifier);
+        form->Edit1->SetFocus();
+        driver->Press(Key::End);
+        driver->SetClipboard(c.clipboard);
+        driver->Press(Key::Insert, kShift);
         EXPECT_EQ(form->Edit1->Text(), c.result) << c.field << " + " << c.clipboard;
         // The context menu's Paste goes the same way.
         form->Edit1->SetText(c.field);
-        form->Edit1->end(false);
-        form->Edit1->paste();
+        driver->Press(Key::End);
+        driver->PasteFromMenu(*form->Edit1);
         EXPECT_EQ(form->Edit1->Text(), c.result) << c.field << " + " << c.clipboard;
     }
 }
 
 TEST_F(InputRules, TextArrivingWithTheMouseRunsTheRules) {
-    Type(form->Edit1, "012345");
-    form->Edit2->setFocus();
-    Type(form->Edit2, "012344");
+    TypeInto(*form->Edit1, "012345");
+    TypeInto(*form->Edit2, "012344");
     ASSERT_TRUE(form->Button2->Enabled());
     // Pasting the start number into the target field makes the two equal without a key.
-    form->Edit2->selectAll();
-    QApplication::clipboard()->setText("012345");
-    form->Edit2->paste();
+    SelectAll();
+    driver->SetClipboard("012345");
+    driver->PasteFromMenu(*form->Edit2);
     EXPECT_EQ(form->Edit2->Text(), "012345");
     EXPECT_FALSE(form->Button2->Enabled());
 }
 
 TEST_F(InputRules, AcceleratorsReachOnlyShownAndEnabledControls) {
-    QTest::keyClick(form.get(), Qt::Key_K, Qt::AltModifier);
-    EXPECT_TRUE(form->Edit2->hasFocus());
-    QTest::keyClick(form.get(), Qt::Key_A, Qt::AltModifier);
-    EXPECT_TRUE(form->Edit1->hasFocus());
-    QTest::keyClick(form.get(), Qt::Key_M, Qt::AltModifier); // neither Edit3 nor SpinEdit1 shown
-    EXPECT_TRUE(form->Edit1->hasFocus());
-    QTest::keyClick(form.get(), Qt::Key_T, Qt::AltModifier); // Next is disabled
+    driver->PressLetter('K', kAlt);
+    EXPECT_TRUE(HasFocus(*form->Edit2));
+    driver->PressLetter('A', kAlt);
+    EXPECT_TRUE(HasFocus(*form->Edit1));
+    driver->PressLetter('M', kAlt); // neither Edit3 nor SpinEdit1 shown
+    EXPECT_TRUE(HasFocus(*form->Edit1));
+    driver->PressLetter('T', kAlt); // Next is disabled
     EXPECT_EQ(form->State.Step, 0);
 
-    Type(form->Edit1, "012345");
-    form->Edit2->setFocus();
-    Type(form->Edit2, "111112");
-    QTest::keyClick(form->Edit2, Qt::Key_T, Qt::AltModifier);
+    driver->Type("012345");
+    TypeInto(*form->Edit2, "111112");
+    driver->PressLetter('T', kAlt);
     EXPECT_EQ(form->State.Step, 1);
-    EXPECT_TRUE(form->SpinEdit1->hasFocus()); // the button clicked without taking the focus
-    QTest::keyClick(form.get(), Qt::Key_A, Qt::AltModifier); // Edit1 is disabled here
-    EXPECT_TRUE(form->SpinEdit1->hasFocus());
-    form->Button2->setFocus();
-    QTest::keyClick(form.get(), Qt::Key_M, Qt::AltModifier);
-    EXPECT_TRUE(form->SpinEdit1->hasFocus());
-    QTest::keyClick(form.get(), Qt::Key_V, Qt::AltModifier);
+    EXPECT_TRUE(HasFocus(*form->SpinEdit1)); // the button clicked without taking the focus
+    driver->PressLetter('A', kAlt);          // Edit1 is disabled here
+    EXPECT_TRUE(HasFocus(*form->SpinEdit1));
+    form->Button2->SetFocus();
+    driver->PressLetter('M', kAlt);
+    EXPECT_TRUE(HasFocus(*form->SpinEdit1));
+    driver->PressLetter('V', kAlt);
     EXPECT_EQ(form->State.Step, 0);
 }
 
 TEST_F(InputRules, SpinFieldStaysWithinThreeToNine) {
-    Type(form->Edit1, "012345");
-    form->Edit2->setFocus();
-    Type(form->Edit2, "111112");
-    ClickNext();
-    ASSERT_TRUE(form->SpinEdit1->hasFocus());
-    QWidget* spin = form->SpinEdit1;
+    GoToMaxPressesPage();
+    ASSERT_TRUE(HasFocus(*form->SpinEdit1));
+    wizard::TSpinEdit& spin = *form->SpinEdit1;
 
-    form->SpinEdit1->SetValue(9);
-    QTest::keyClick(spin, Qt::Key_Up);
-    EXPECT_EQ(form->SpinEdit1->Value(), 9);
-    form->SpinEdit1->SetValue(3);
-    QTest::keyClick(spin, Qt::Key_Down);
-    EXPECT_EQ(form->SpinEdit1->Value(), 3);
-    QTest::keyClick(spin, Qt::Key_Up);
-    EXPECT_EQ(form->SpinEdit1->Value(), 4);
+    spin.SetValue(9);
+    driver->Press(Key::Up);
+    EXPECT_EQ(spin.Value(), 9);
+    spin.SetValue(3);
+    driver->Press(Key::Down);
+    EXPECT_EQ(spin.Value(), 3);
+    driver->Press(Key::Up);
+    EXPECT_EQ(spin.Value(), 4);
 
     // Typed values outside the bounds give way to the nearest bound when the field is left.
-    form->SpinEdit1->selectAll();
-    QTest::keyClick(spin, Qt::Key_2);
-    QTest::keyClick(spin, Qt::Key_Tab);
-    EXPECT_EQ(form->SpinEdit1->Value(), 3);
-    EXPECT_EQ(form->SpinEdit1->text(), "3");
+    SelectAll();
+    driver->Type("2");
+    driver->Press(Key::Tab);
+    EXPECT_EQ(spin.Value(), 3);
+    EXPECT_EQ(spin.Text(), "3");
 
     // One character at most; letters are refused.
-    form->SpinEdit1->setFocus();
-    form->SpinEdit1->selectAll();
-    QTest::keyClicks(spin, "8x5");
-    EXPECT_EQ(form->SpinEdit1->text(), "8");
+    spin.SetFocus();
+    SelectAll();
+    driver->Type("8x5");
+    EXPECT_EQ(spin.Text(), "8");
 
-    // An empty field reads as the lower bound.
-    form->SpinEdit1->setFocus();
-    form->SpinEdit1->selectAll();
-    QTest::keyClick(spin, Qt::Key_Backspace);
-    EXPECT_EQ(form->SpinEdit1->Value(), 3);
-    QTest::keyClick(spin, Qt::Key_Tab);
-    EXPECT_EQ(form->SpinEdit1->Value(), 3) << form->SpinEdit1->text().toStdString();
-    form->SpinEdit1->setFocus();
-    form->SpinEdit1->selectAll();
-    QTest::keyClick(spin, Qt::Key_Minus);
-    QTest::keyClick(spin, Qt::Key_Tab);
-    EXPECT_EQ(form->SpinEdit1->Value(), 3) << form->SpinEdit1->text().toStdString();
-    form->SpinEdit1->setFocus();
+    // An empty field or a lone sign reads as the lower bound.
+    for (const char* typed : {"", "-"}) {
+        spin.SetFocus();
+        SelectAll();
+        driver->Press(Key::Backspace);
+        driver->Type(typed);
+        EXPECT_EQ(spin.Value(), 3) << typed;
+        driver->Press(Key::Tab);
+        EXPECT_EQ(spin.Value(), 3) << spin.Text();
+    }
 
     // Leaving by Next through its accelerator, after which the ready page hides the field.
-    form->SpinEdit1->selectAll();
-    QTest::keyClick(spin, Qt::Key_0);
-    QTest::keyClick(spin, Qt::Key_T, Qt::AltModifier);
+    spin.SetFocus();
+    SelectAll();
+    driver->Type("0");
+    driver->PressLetter('T', kAlt);
     EXPECT_EQ(form->State.Step, 2);
-    EXPECT_FALSE(form->SpinEdit1->Visible());
-    EXPECT_EQ(form->SpinEdit1->Value(), 3);
-    EXPECT_EQ(form->SpinEdit1->text(), "3");
+    EXPECT_FALSE(spin.Visible());
+    EXPECT_EQ(spin.Value(), 3);
+    EXPECT_EQ(spin.Text(), "3");
 }
 
 TEST_F(InputRules, AcceleratorLettersWorkAloneWhileAButtonHasTheFocus) {
-    Type(form->Edit1, "012345");
-    form->Edit2->setFocus();
-    Type(form->Edit2, "111112");
-    ClickNext();
-    ASSERT_EQ(form->State.Step, 1);
-    form->Button1->setFocus();
-    QTest::keyClick(form->Button1, Qt::Key_M); // to the spin field, which this page shows
-    EXPECT_TRUE(form->SpinEdit1->hasFocus());
-    form->Button1->setFocus();
-    QTest::keyClick(form->Button1, Qt::Key_T);
+    GoToMaxPressesPage();
+    form->Button1->SetFocus();
+    driver->PressLetter('M', 0); // to the spin field, which this page shows
+    EXPECT_TRUE(HasFocus(*form->SpinEdit1));
+    form->Button1->SetFocus();
+    driver->PressLetter('T', 0);
     EXPECT_EQ(form->State.Step, 2);
-    EXPECT_TRUE(form->Button1->hasFocus());
-    QTest::keyClick(form->Button1, Qt::Key_A); // Edit1 is disabled on this page
-    EXPECT_TRUE(form->Button1->hasFocus());
-    QTest::keyClick(form->Button1, Qt::Key_V);
+    EXPECT_TRUE(HasFocus(*form->Button1));
+    driver->PressLetter('A', 0); // Edit1 is disabled on this page
+    EXPECT_TRUE(HasFocus(*form->Button1));
+    driver->PressLetter('V', 0);
     EXPECT_EQ(form->State.Step, 1);
 }

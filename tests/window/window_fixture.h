@@ -1,14 +1,10 @@
-// A fresh main window for each test, created and started as the program does it.
+// A fresh main window for each test, created and started as the program does it, and driven
+// through the back end's test driver.
 #pragma once
 
-#include "platform/text.h"
+#include "driver.h"
 #include "wizard/main_window.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QMessageBox>
-#include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -16,56 +12,47 @@
 
 namespace testing_support {
 
-// Pictures of the window go next to the test binary, for a reader to look at.
-inline void SavePicture(QWidget* window, const QString& name) {
-    const QString folder = QCoreApplication::applicationDirPath() + "/pictures";
-    QDir().mkpath(folder);
-    window->grab().save(folder + "/" + name + ".png");
-}
-
-// What a modal message box said, taken when it opens and answered with OK.
-struct SeenMessage {
-    QMessageBox::Icon icon;
-    QString text;
-};
+inline constexpr platform::TShiftState kShift =
+    static_cast<platform::TShiftState>(platform::TShiftFlag::ssShift);
+inline constexpr platform::TShiftState kAlt =
+    static_cast<platform::TShiftState>(platform::TShiftFlag::ssAlt);
+inline constexpr platform::TShiftState kCtrl =
+    static_cast<platform::TShiftState>(platform::TShiftFlag::ssCtrl);
 
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         form = std::make_unique<wizard::TForm1>();
         form->DoCreate();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        QApplication::setActiveWindow(form.get());
+        driver->Started(*form);
     }
 
     void TearDown() override { form.reset(); }
 
-    // Types text into the focused control, one key press and release per character.
-    static void Type(QWidget* target, const QString& keys) {
-        for (QChar c : keys) {
-            QTest::keyClick(target, c.toLatin1());
-        }
+    // Gives control the focus and types text into it, one key press and release a character.
+    void TypeInto(platform::TControl& control, std::string_view text) {
+        control.SetFocus();
+        driver->Type(text);
     }
 
-    void ClickNext() { QTest::mouseClick(form->Button2, Qt::LeftButton); }
-    void ClickBack() { QTest::mouseClick(form->Button1, Qt::LeftButton); }
+    // Selects all of the focused field's text, as Home and Shift+End do.
+    void SelectAll() {
+        driver->Press(Key::Home);
+        driver->Press(Key::End, kShift);
+    }
 
-    // Runs action, answering every message box it opens with OK, and returns what they said.
+    bool HasFocus(const platform::TControl& control) const {
+        return driver->Focused(*form) == &control;
+    }
+
+    void ClickNext() { driver->Click(*form->Button2); }
+    void ClickBack() { driver->Click(*form->Button1); }
+
     std::vector<SeenMessage> AnsweringMessages(const std::function<void()>& action) {
-        std::vector<SeenMessage> seen;
-        auto timer = std::make_unique<QTimer>();
-        timer->setInterval(10);
-        QObject::connect(timer.get(), &QTimer::timeout, [&seen] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                seen.push_back({box->icon(), box->text()});
-                box->button(QMessageBox::Ok)->click();
-            }
-        });
-        timer->start();
-        action();
-        timer->stop();
-        return seen;
+        return driver->AnsweringMessages(action);
     }
+
+    void SavePicture(const std::string& name) { driver->SavePicture(*form, name); }
 
     std::vector<std::string> Lines() const {
         std::vector<std::string> lines;
@@ -76,6 +63,7 @@ protected:
         return lines;
     }
 
+    std::unique_ptr<WindowDriver> driver = MakeDriver();
     std::unique_ptr<wizard::TForm1> form;
 };
 

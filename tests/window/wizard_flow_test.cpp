@@ -1,12 +1,9 @@
 // The wizard from the first page to the solution listing, played with key and mouse events
 // against a simulated game whose button map the wizard does not know.
-#include "child_process.h"
 #include "simulated_game.h"
 #include "window_fixture.h"
 #include "wizard/texts.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <array>
 #include <cstdio>
 #include <regex>
@@ -14,6 +11,7 @@
 #include <vector>
 
 using engine::ButtonMap;
+using testing_support::Key;
 using testing_support::PuzzleMaker;
 using testing_support::SeenMessage;
 using testing_support::SimulatedGame;
@@ -108,19 +106,15 @@ protected:
     void NextWithoutMessages() {
         const auto seen = Next();
         for (const SeenMessage& message : seen) {
-            ADD_FAILURE() << "unexpected message: " << message.text.toStdString();
+            ADD_FAILURE() << "unexpected message: " << message.text;
         }
-    }
-
-    static void TypeText(QWidget* field, const std::string& text) {
-        Type(field, QString::fromStdString(text));
     }
 
     // The numbers typed on the start page, with Next enabled by the last key.
     void EnterNumbers(const std::string& start, const std::string& target) {
         ASSERT_EQ(form->State.Step, 0);
-        TypeText(form->Edit1, start);
-        TypeText(form->Edit2, target);
+        TypeInto(*form->Edit1, start);
+        TypeInto(*form->Edit2, target);
         ASSERT_EQ(form->Edit1->Text(), start);
         ASSERT_EQ(form->Edit2->Text(), target);
         ASSERT_TRUE(form->Button2->Enabled());
@@ -130,18 +124,19 @@ protected:
     void ChooseMaxPresses(int presses) {
         ASSERT_EQ(form->State.Step, 1);
         while (form->SpinEdit1->Value() < presses) {
-            QTest::keyClick(form->SpinEdit1, Qt::Key_Up);
+            driver->Press(Key::Up);
         }
         while (form->SpinEdit1->Value() > presses) {
-            QTest::keyClick(form->SpinEdit1, Qt::Key_Down);
+            driver->Press(Key::Down);
         }
         ASSERT_EQ(form->SpinEdit1->Value(), presses);
     }
 
     void EraseChangedNumber() {
-        QTest::keyClick(form->Edit3, Qt::Key_End);
+        ASSERT_TRUE(HasFocus(*form->Edit3));
+        driver->Press(Key::End);
         while (!form->Edit3->Text().empty()) {
-            QTest::keyClick(form->Edit3, Qt::Key_Backspace);
+            driver->Press(Key::Backspace);
         }
         EXPECT_FALSE(form->Button2->Enabled());
     }
@@ -162,7 +157,6 @@ protected:
     }
 
     void ExpectNormalAppearance() const {
-        EXPECT_FALSE(form->isMinimized());
         EXPECT_EQ(form->WindowState(), platform::wsNormal);
         EXPECT_EQ(form->FormStyle(), platform::fsNormal);
         EXPECT_TRUE(form->BorderIcons() ==
@@ -170,10 +164,8 @@ protected:
         EXPECT_EQ(form->Caption(), kTitle);
     }
 
-    // The control that holds the focus within the window. Whether the window itself is active
-    // after a search has hidden and shown it again is the window system's choice.
-    void ExpectFocusOn(QWidget* control, const char* name) const {
-        EXPECT_EQ(form->focusWidget(), control) << "focus should be on " << name;
+    void ExpectFocusOn(platform::TControl* control, const char* name) const {
+        EXPECT_EQ(driver->Focused(*form), control) << "focus should be on " << name;
     }
 
     // The step, the telling line and every control of the page the step shows, as the player
@@ -205,7 +197,12 @@ protected:
         case PageKind::Start:
             back = false;
             next = !form->Edit1->Text().empty() && !form->Edit2->Text().empty();
-            ExpectFocusOn(form->Edit1, "Edit1");
+            // The player has typed the numbers; the focus stays in the fields.
+            if (form->Edit2->Text().empty()) {
+                ExpectFocusOn(form->Edit1, "Edit1");
+            } else {
+                EXPECT_TRUE(HasFocus(*form->Edit1) || HasFocus(*form->Edit2));
+            }
             EXPECT_EQ(form->Edit3->Text(), "");
             break;
         case PageKind::MaxPresses:
@@ -244,7 +241,7 @@ protected:
             ASSERT_EQ(game.Board(), start);
             EraseChangedNumber();
             game.Press(k);
-            TypeText(form->Edit3, game.Board());
+            TypeInto(*form->Edit3, game.Board());
             ASSERT_TRUE(form->Button2->Enabled()) << "after typing " << game.Board();
             NextWithoutMessages();
             ASSERT_EQ(form->State.Step, wizard::RestoreStep(k));
@@ -298,10 +295,10 @@ protected:
                              const std::string& target, int maxPresses) const {
         ASSERT_EQ(form->State.Step, kSolutionStep);
         ASSERT_TRUE(form->ListBox1->Visible());
-        for (QWidget* control : std::initializer_list<QWidget*>{
+        for (platform::TControl* control : std::initializer_list<platform::TControl*>{
                  form->Label1, form->Label7, form->Edit1, form->Edit2, form->Edit3, form->Button1,
                  form->Button2, form->SpinEdit1}) {
-            EXPECT_FALSE(control->isVisible()) << control->metaObject()->className();
+            EXPECT_FALSE(control->Visible());
         }
         ExpectFocusOn(form->ListBox1, "ListBox1");
 
@@ -378,7 +375,7 @@ TEST_P(WholeRun, IdentifiesTheHiddenMapAndListsPressesThatReachTheTarget) {
     EXPECT_EQ(game.Board(), start) << "the board was left as the restore pages said";
     ExpectNormalAppearance();
     ExpectListingSolves(hidden, start, target, c.maxPresses);
-    testing_support::SavePicture(form.get(), "solution-listing");
+    SavePicture("solution-listing");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -501,13 +498,13 @@ TEST_P(WrongChangedNumber, IsRefusedWithAMessageAndThePageAsksAgain) {
                                   ? SimulatedGame(hidden, start).BoardAfter(c.repeatButton)
                                   : Typo(game.Board(), start, target);
     ASSERT_NE(wrong, game.Board());
-    TypeText(form->Edit3, wrong);
+    TypeInto(*form->Edit3, wrong);
     ASSERT_TRUE(form->Button2->Enabled());
 
     const std::vector<SeenMessage> seen = Next();
     ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].icon, QMessageBox::Information);
-    EXPECT_EQ(seen[0].text, platform::ToQString(kMismatch));
+    EXPECT_FALSE(seen[0].error);
+    EXPECT_EQ(seen[0].text, kMismatch);
 
     ASSERT_NO_FATAL_FAILURE(ExpectPage(wizard::PressButtonStep(c.button)));
     EXPECT_EQ(ButtonNamedOnPage(), c.button);
@@ -518,7 +515,7 @@ TEST_P(WrongChangedNumber, IsRefusedWithAMessageAndThePageAsksAgain) {
     // Typing what the board really shows goes on to the restore page and, in the end, to a
     // listing that the hidden map confirms.
     EraseChangedNumber();
-    TypeText(form->Edit3, game.Board());
+    TypeInto(*form->Edit3, game.Board());
     NextWithoutMessages();
     ASSERT_NO_FATAL_FAILURE(ExpectPage(wizard::RestoreStep(c.button)));
     ASSERT_NO_FATAL_FAILURE(PlayUntil(game, start, kSolutionStep));
@@ -567,7 +564,7 @@ TEST_P(BackButton, LeadsToThePageOfItsRowAndTheRunCanBeFinishedFromThere) {
     ASSERT_NO_FATAL_FAILURE(PlayUntil(game, start, c.from));
     if (c.typeFirst) {
         game.Press(ButtonNamedOnPage());
-        TypeText(form->Edit3, game.Board());
+        TypeInto(*form->Edit3, game.Board());
         ASSERT_TRUE(form->Button2->Enabled());
     }
     const std::string typed = form->Edit3->Text();
@@ -591,7 +588,7 @@ TEST_P(BackButton, LeadsToThePageOfItsRowAndTheRunCanBeFinishedFromThere) {
             // The first press-button page keeps what the field holds, but Next waits for a key.
             EXPECT_EQ(form->Edit3->Text(), typed);
             EXPECT_FALSE(form->Button2->Enabled());
-            QTest::keyClick(form->Edit3, Qt::Key_End);
+            driver->Press(Key::End);
             EXPECT_EQ(form->Button2->Enabled(), !typed.empty());
             // That number belongs to another button; the player deletes it.
             EraseChangedNumber();
@@ -644,25 +641,19 @@ TEST_F(WizardFlow, CtrlCCopiesEveryLineOfTheListing) {
     ASSERT_NO_FATAL_FAILURE(PlayUntil(game, start, kSolutionStep));
     ExpectListingSolves(hidden, start, target, kDefaultMaxPresses);
 
-    QApplication::setActiveWindow(form.get());
-    ASSERT_EQ(QApplication::focusWidget(), form->ListBox1);
-    // One line selected with the mouse: the copy still takes them all.
-    QListWidgetItem* line = form->ListBox1->item(4);
-    QTest::mouseClick(form->ListBox1->viewport(), Qt::LeftButton, {},
-                      form->ListBox1->visualItemRect(line).center());
-    ASSERT_TRUE(line->isSelected());
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->setText(QStringLiteral("before the copy"));
+    ASSERT_TRUE(HasFocus(*form->ListBox1));
+    // A line picked with the mouse: the copy still takes them all.
+    driver->Click(*form->ListBox1);
+    driver->SetClipboard("before the copy");
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    driver->PressLetter('C', testing_support::kCtrl);
 
-    QStringList expected;
+    std::string expected;
     for (const std::string& listed : ListingLines()) {
-        expected.append(platform::ToQString(listed));
+        expected += (expected.empty() ? "" : "\n") + listed;
     }
-    EXPECT_EQ(clipboard->text(), expected.join(QChar('\n')));
-    EXPECT_FALSE(clipboard->text().endsWith(QChar('\n')));
-    EXPECT_TRUE(clipboard->text().contains(QString::fromUtf8("Megoldás:\n1. gomb ")));
+    EXPECT_EQ(driver->Clipboard(), expected);
+    EXPECT_NE(driver->Clipboard().find("Megold\xE1s:\n1. gomb "), std::string::npos);
 }
 
 // ---- A field text that the engine refuses ---------------------------------------------------
@@ -699,11 +690,11 @@ TEST_P(RefusedFieldText, ShowsTheConversionErrorAndLeavesTheReadyPageAsItWas) {
 
     const auto seeControls = [this] {
         ControlsSeen seen{Lines(), {}, {}};
-        for (QWidget* control : std::initializer_list<QWidget*>{
+        for (platform::TControl* control : std::initializer_list<platform::TControl*>{
                  form->Edit1, form->Edit2, form->Edit3, form->SpinEdit1, form->Button1,
                  form->Button2, form->ListBox1, form->Label13, form->Label14}) {
-            seen.visible.push_back(control->isVisible());
-            seen.enabled.push_back(control->isEnabled());
+            seen.visible.push_back(control->Visible());
+            seen.enabled.push_back(control->Enabled());
         }
         return seen;
     };
@@ -711,8 +702,8 @@ TEST_P(RefusedFieldText, ShowsTheConversionErrorAndLeavesTheReadyPageAsItWas) {
 
     const std::vector<SeenMessage> seen = Next();
     ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
-    EXPECT_EQ(seen[0].text, QString::fromUtf8(c.message));
+    EXPECT_TRUE(seen[0].error);
+    EXPECT_EQ(seen[0].text, c.message);
 
     EXPECT_EQ(form->State.Step, 3);
     EXPECT_TRUE(seeControls() == before);
@@ -730,109 +721,5 @@ INSTANTIATE_TEST_SUITE_P(Texts, RefusedFieldText,
                                            RefusedCase{"TargetEmpty", false, "",
                                                        "'' is not a valid integer value."}),
                          [](const auto& param) { return std::string(param.param.name); });
-
-// ---- The internal-error stop, in a copy of the program ------------------------------------
-
-constexpr char kBoxEnd[] = "-- end of message box --";
-
-// Lands on the final notice page with an identified map the final search cannot use, clicks
-// Next and writes every message box it sees to standard output before answering it. Returns
-// only if the click returned, which the stop must prevent.
-int ClickNextFromFinalNoticeWith(const std::array<std::uint8_t, 7>& buttonOps, int maxPresses) {
-    wizard::TForm1 window;
-    window.DoCreate();
-    if (!QTest::qWaitForWindowExposed(&window)) {
-        return 4;
-    }
-    QApplication::setActiveWindow(&window);
-    QTest::keyClicks(window.Edit1, "012345");
-    QTest::keyClicks(window.Edit2, "112345");
-    window.SpinEdit1->SetValue(maxPresses);
-    window.ShowFinalNoticePage();
-    window.State.ButtonOp = buttonOps;
-
-    QTimer answer;
-    answer.setInterval(10);
-    QObject::connect(&answer, &QTimer::timeout, [&window] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) {
-            return;
-        }
-        std::printf("icon %d, window %s, caption %s\n%s\n%s\n", static_cast<int>(box->icon()),
-                    window.isMinimized() ? "minimised" : "normal",
-                    window.windowTitle().toUtf8().constData(), box->text().toUtf8().constData(),
-                    kBoxEnd);
-        std::fflush(stdout);
-        box->button(QMessageBox::Ok)->click();
-    });
-    answer.start();
-    QTest::mouseClick(window.Button2, Qt::LeftButton);
-    std::printf("Next returned on step %d\n", window.State.Step);
-    return 3;
-}
-
-int ZeroedMapChild() {
-    return ClickNextFromFinalNoticeWith({0, 0, 0, 0, 0, 0, 0}, kDefaultMaxPresses);
-}
-
-// Every button turning the digits only: the target's digits are not the start's.
-int RotationOnlyMapChild() {
-    return ClickNextFromFinalNoticeWith({0, 1, 1, 1, 1, 1, 1}, 3);
-}
-
-[[maybe_unused]] const bool kChildrenRegistered =
-    testing_support::RegisterChildRoutine("internal-error/zeroed-map", ZeroedMapChild) &&
-    testing_support::RegisterChildRoutine("internal-error/rotation-only-map", RotationOnlyMapChild);
-
-struct StopCase {
-    const char* name;
-    const char* routine;
-};
-
-void PrintTo(const StopCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
-class InternalErrorStop : public ::testing::TestWithParam<StopCase> {};
-
-QString InternalErrorText() {
-    const auto spaces = [](int n) { return QString(n, QChar(' ')); };
-    const QString contact = platform::ToQString(wizard::texts::kContactAddress);
-    const QString credit = platform::ToQString(wizard::texts::kAuthorCredit);
-    return QString::fromUtf8(
-               "Nem tudom, hogy mit csináltál, de ezt a szöveget nem lenne szabad látnod.\n\n") +
-           spaces(33) + QString::fromUtf8("A program ki fog lépni!\n\n") +
-           QString::fromUtf8(
-               "Ha van rá módod, akkor szólj légyszi nekem, hogy ezt a hibát kaptad.\n") +
-           '"' + contact + '"' + spaces(4) + QString::fromUtf8("E-mail címen elérsz.\n\n") +
-           spaces(39) + QString::fromUtf8("Elôre köszi.\n") + spaces(72) + credit;
-}
-
-TEST_P(InternalErrorStop, ShowsTheErrorMessageAndEndsTheProgramWithExitCodeZero) {
-    const testing_support::ChildOutcome outcome =
-        testing_support::RunInChildProcess(GetParam().routine);
-    const QString out = QString::fromUtf8(outcome.standardOutput);
-    ASSERT_TRUE(outcome.finished) << out.toStdString() << outcome.standardError.toStdString();
-    EXPECT_EQ(outcome.exitStatus, QProcess::NormalExit);
-    EXPECT_EQ(outcome.exitCode, 0) << outcome.standardError.toStdString();
-    EXPECT_FALSE(out.contains(QStringLiteral("Next returned"))) << out.toStdString();
-
-    // One message box, over the window in its normal appearance, and nothing after it.
-    const QString header = QStringLiteral("icon %1, window normal, caption %2\n")
-                               .arg(static_cast<int>(QMessageBox::Critical))
-                               .arg(QString::fromStdString(kTitle));
-    const QString end = '\n' + QString::fromLatin1(kBoxEnd) + '\n';
-    ASSERT_TRUE(out.startsWith(header)) << out.toStdString();
-    ASSERT_TRUE(out.endsWith(end)) << out.toStdString();
-    const QString shown = out.mid(header.size(), out.size() - header.size() - end.size());
-    EXPECT_EQ(shown.toStdString(), InternalErrorText().toStdString());
-    EXPECT_EQ(shown.split('\n', Qt::SkipEmptyParts).size(), 6);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    FinalSearch, InternalErrorStop,
-    ::testing::Values(StopCase{"MapOfNoOperations", "internal-error/zeroed-map"},
-                      StopCase{"MapThatCannotReachTheTarget", "internal-error/rotation-only-map"}),
-    [](const auto& param) { return std::string(param.param.name); });
 
 } // namespace

@@ -1,6 +1,8 @@
+#include "platform/qt/native.h"
 #include "window_fixture.h"
 
 #include <QEvent>
+#include <QWidget>
 
 using testing_support::WindowTest;
 
@@ -12,9 +14,9 @@ constexpr engine::ButtonMap kIdentity = {1, 2, 3, 4, 5, 6};
 class AppearanceRecorder : public QObject {
 public:
     explicit AppearanceRecorder(wizard::TForm1* watched) : form(watched) {
-        form->installEventFilter(this);
+        platform::WidgetOf(*form)->installEventFilter(this);
     }
-    ~AppearanceRecorder() override { form->removeEventFilter(this); }
+    ~AppearanceRecorder() override { platform::WidgetOf(*form)->removeEventFilter(this); }
 
     bool eventFilter(QObject* /*watched*/, QEvent* event) override {
         if (event->type() == QEvent::WindowTitleChange) {
@@ -44,8 +46,8 @@ void ExpectNormalAppearance(wizard::TForm1& form) {
     EXPECT_EQ(form.FormStyle(), platform::fsNormal);
     EXPECT_TRUE((form.BorderIcons() ==
                  platform::TBorderIcons{platform::biSystemMenu, platform::biMinimize}));
-    EXPECT_FALSE(form.isMinimized());
-    EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(platform::WidgetOf(form)->isMinimized());
+    EXPECT_FALSE(platform::WidgetOf(form)->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(form.Caption(), "Ardumar Rovidex II Pre release");
 }
 
@@ -90,7 +92,7 @@ TEST_F(SearchAppearance, ARefusedFieldOnNextShowsTheMessageAndKeepsThePage) {
     ASSERT_EQ(form->State.Step, 2);
     const auto messages = AnsweringMessages([this] { ClickNext(); });
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(messages[0].error);
     EXPECT_EQ(messages[0].text, "'999999' is not a valid board number.");
     EXPECT_EQ(form->State.Step, 3);
     EXPECT_EQ(form->Label4->Caption(), "Ez id\xF4ig\xE9nyes feladat.");

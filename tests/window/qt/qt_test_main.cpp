@@ -1,7 +1,7 @@
 // Runs the window tests inside one Qt application on the offscreen platform. With
 // ROVIDEX_WINDOW_TEST_CHILD set, runs that one child routine instead (see child_process.h).
 #include "child_process.h"
-#include "platform/application.h"
+#include "platform/qt/native.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

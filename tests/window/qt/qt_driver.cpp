@@ -1,0 +1,210 @@
+// The test driver on Qt: Qt Test's key and mouse events sent to the real widgets.
+#include "driver.h"
+#include "platform/qt/native.h"
+#include "platform/qt/text.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
+#include <QTest>
+#include <QTimer>
+#include <QToolTip>
+#include <gtest/gtest.h>
+
+namespace testing_support {
+namespace {
+
+Qt::KeyboardModifiers ModifiersOf(platform::TShiftState shift) {
+    using platform::TShiftFlag;
+    Qt::KeyboardModifiers modifiers;
+    modifiers.setFlag(Qt::ShiftModifier, (shift & static_cast<int>(TShiftFlag::ssShift)) != 0);
+    modifiers.setFlag(Qt::AltModifier, (shift & static_cast<int>(TShiftFlag::ssAlt)) != 0);
+    modifiers.setFlag(Qt::ControlModifier, (shift & static_cast<int>(TShiftFlag::ssCtrl)) != 0);
+    return modifiers;
+}
+
+Qt::Key QtKey(Key key, platform::TShiftState shift) {
+    switch (key) {
+    case Key::Tab:
+        // Qt reports Shift+Tab as a key of its own.
+        return (shift & static_cast<int>(platform::TShiftFlag::ssShift)) != 0 ? Qt::Key_Backtab
+                                                                              : Qt::Key_Tab;
+    case Key::Enter:
+        return Qt::Key_Return;
+    case Key::Escape:
+        return Qt::Key_Escape;
+    case Key::Backspace:
+        return Qt::Key_Backspace;
+    case Key::Delete:
+        return Qt::Key_Delete;
+    case Key::Insert:
+        return Qt::Key_Insert;
+    case Key::Left:
+        return Qt::Key_Left;
+    case Key::Right:
+        return Qt::Key_Right;
+    case Key::Up:
+        return Qt::Key_Up;
+    case Key::Down:
+        return Qt::Key_Down;
+    case Key::Home:
+        return Qt::Key_Home;
+    case Key::End:
+        return Qt::Key_End;
+    }
+    return Qt::Key_unknown;
+}
+
+class QtDriver : public WindowDriver {
+public:
+    void Started(platform::TForm& form) override {
+        shownWindow = platform::WidgetOf(form);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(shownWindow));
+        QApplication::setActiveWindow(shownWindow);
+    }
+
+    void Type(std::string_view text) override {
+        for (char c : text) {
+            if (c >= 0x20 && c < 0x7F) {
+                QTest::keyPress(KeyTarget(), c);
+                QTest::keyRelease(KeyTarget(), c);
+                continue;
+            }
+            // A letter beyond ASCII comes from a key that Qt has no code for.
+            const QString typed = platform::ToQString(std::string_view(&c, 1));
+            QTest::sendKeyEvent(QTest::Press, KeyTarget(), Qt::Key_unknown, typed, {});
+            QTest::sendKeyEvent(QTest::Release, KeyTarget(), Qt::Key_unknown, typed, {});
+        }
+    }
+
+    void Press(Key key, platform::TShiftState shift) override {
+        QTest::keyClick(KeyTarget(), QtKey(key, shift), ModifiersOf(shift));
+    }
+
+    void PressLetter(char letter, platform::TShiftState shift) override {
+        QTest::keyClick(KeyTarget(), Qt::Key(letter), ModifiersOf(shift));
+    }
+
+    void KeyDown(char letter) override { QTest::keyPress(KeyTarget(), Qt::Key(letter)); }
+    void KeyUp(char letter) override { QTest::keyRelease(KeyTarget(), Qt::Key(letter)); }
+
+    void Click(platform::TControl& control) override {
+        QTest::mouseClick(platform::WidgetOf(control), Qt::LeftButton);
+    }
+
+    void PasteFromMenu(platform::TEdit& field) override {
+        static_cast<QLineEdit*>(platform::WidgetOf(field))->paste();
+    }
+
+    void SetClipboard(std::string_view text) override {
+        QApplication::clipboard()->setText(platform::ToQString(text));
+    }
+    rtl::AnsiString Clipboard() override {
+        return platform::FromQString(QApplication::clipboard()->text());
+    }
+
+    platform::TControl* Focused(platform::TForm& form) override {
+        // The window's own focus, which it keeps while another window is active. A compound
+        // control (the spin field) gives the focus to a widget of its own.
+        QWidget* window = platform::WidgetOf(form);
+        for (QWidget* w = window->focusWidget(); w != nullptr && w != window;
+             w = w->parentWidget()) {
+            if (platform::TControl* control = platform::ControlOf(w)) {
+                return control;
+            }
+        }
+        return nullptr;
+    }
+
+    std::vector<SeenMessage> AnsweringMessages(const std::function<void()>& action) override {
+        std::vector<SeenMessage> seen;
+        QTimer timer;
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [&seen] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                QString text = box->text();
+                text.replace(QChar('\n'), QChar('\r'));
+                seen.push_back({box->icon() == QMessageBox::Critical, platform::FromQString(text)});
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        timer.start();
+        action();
+        timer.stop();
+        return seen;
+    }
+
+    rtl::AnsiString HintOver(platform::TForm& form, platform::TControl* control) override {
+        QWidget* widget =
+            control != nullptr ? platform::WidgetOf(*control) : platform::WidgetOf(form);
+        QToolTip::hideText();
+        const QPoint inside = widget->rect().center();
+        QHelpEvent request(QEvent::ToolTip, inside, widget->mapToGlobal(inside));
+        QApplication::sendEvent(widget, &request);
+        QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+        QToolTip::hideText();
+        shown.replace(QChar('\n'), QChar('\r'));
+        return platform::FromQString(shown);
+    }
+
+    Bounds BoundsOf(platform::TControl& control) override {
+        const QRect r = platform::WidgetOf(control)->geometry();
+        return {r.left(), r.top(), r.width(), r.height()};
+    }
+    Bounds ClientBounds(platform::TForm& form) override {
+        const QRect r = platform::WidgetOf(form)->rect();
+        return {r.left(), r.top(), r.width(), r.height()};
+    }
+
+    int DistanceFromScreenCentre(platform::TForm& form) override {
+        QWidget* window = platform::WidgetOf(form);
+        const QPoint off =
+            window->frameGeometry().center() - window->screen()->availableGeometry().center();
+        return std::max(std::abs(off.x()), std::abs(off.y()));
+    }
+
+    bool FixedSizeWithoutMaximise(platform::TForm& form) override {
+        QWidget* window = platform::WidgetOf(form);
+        return window->minimumSize() == window->maximumSize() &&
+               !window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint);
+    }
+
+    bool HasIcon(platform::TForm& form) override {
+        return !platform::WidgetOf(form)->windowIcon().isNull();
+    }
+
+    void SavePicture(platform::TForm& form, const std::string& name) override {
+        const QString folder = QCoreApplication::applicationDirPath() + "/pictures";
+        QDir().mkpath(folder);
+        platform::WidgetOf(form)->grab().save(folder + "/" + QString::fromStdString(name) + ".png");
+    }
+
+private:
+    // Where key events go: the focused widget. A player whose window lost the activation to
+    // a closed message box clicks it first.
+    QWidget* KeyTarget() {
+        if (QApplication::focusWidget() == nullptr && shownWindow != nullptr) {
+            QApplication::setActiveWindow(shownWindow);
+        }
+        if (QWidget* focused = QApplication::focusWidget()) {
+            return focused;
+        }
+        return shownWindow;
+    }
+
+    QWidget* shownWindow = nullptr;
+};
+
+} // namespace
+
+std::unique_ptr<WindowDriver> MakeDriver() {
+    return std::make_unique<QtDriver>();
+}
+
+} // namespace testing_support
