@@ -1,0 +1,211 @@
+// What every control shares: its window on the form, its place at the form's density, the
+// form's hint over it, its states, the focus and its accessible name.
+#include "platform/controls.h"
+
+#include "platform/win32/dpi.h"
+#include "platform/win32/native.h"
+#include "platform/win32/text.h"
+
+#include <algorithm>
+#include <commctrl.h>
+#include <oleacc.h>
+
+namespace platform {
+namespace win32 {
+namespace {
+
+constexpr std::size_t kFirstControlId = 100;
+
+// Screen readers learn a control's name through this service, when COM offers it.
+IAccPropServices* AccessibilityService() {
+    static IAccPropServices* service = [] {
+        IAccPropServices* made = nullptr;
+        const HRESULT started = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        if (SUCCEEDED(started) || started == RPC_E_CHANGED_MODE) {
+            CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                             IID_IAccPropServices, reinterpret_cast<void**>(&made));
+        }
+        return made;
+    }();
+    return service;
+}
+
+TTTOOLINFOW HintTool(HWND form, HWND window) {
+    TTTOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    // Each control's own window carries the form's hint; a disabled control gets no mouse
+    // messages, which go to the form and its hint instead.
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = form;
+    tool.uId = reinterpret_cast<UINT_PTR>(window);
+    tool.lpszText = LPSTR_TEXTCALLBACKW;
+    return tool;
+}
+
+void AddHint(const TForm::Native& form, HWND window) {
+    TTTOOLINFOW tool = HintTool(form.window, window);
+    SendMessageW(form.hint, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void RemoveHint(const TForm::Native& form, HWND window) {
+    TTTOOLINFOW tool = HintTool(form.window, window);
+    SendMessageW(form.hint, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+bool HasOwnHint(TControl::Native::Kind kind) {
+    // A label lets the mouse through to the form beneath it, whose hint then shows.
+    return kind != TControl::Native::Kind::Label;
+}
+
+} // namespace
+
+std::wstring WindowText(HWND window) {
+    const int length = GetWindowTextLengthW(window);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), length + 1)));
+    return text;
+}
+
+void AttachPart(TControl& control, HWND part) {
+    SetWindowLongPtrW(part, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&control));
+    AddHint(control.Owner().GetNative(), part);
+}
+
+TControl* ControlOf(HWND window) {
+    if (window == nullptr || FormContaining(window) == nullptr) {
+        return nullptr;
+    }
+    return reinterpret_cast<TControl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+void Layout(TControl& control) {
+    TControl::Native& peer = control.GetNative();
+    const TForm::Native& form = control.Owner().GetNative();
+    const UINT dpi = form.dpi;
+    const RECT& b = peer.bounds;
+    const int left = Scale(b.left, dpi);
+    const int top = Scale(b.top, dpi);
+    const int right = Scale(b.right, dpi);
+    const int bottom = Scale(b.bottom, dpi);
+    int fieldRight = right;
+    if (peer.arrows != nullptr) {
+        // The arrows take the right end of the spin field's rectangle.
+        const int arrowsWidth = std::min(SystemMetricForDpi(SM_CXVSCROLL, dpi), right - left);
+        fieldRight = right - arrowsWidth;
+        SetWindowPos(peer.arrows, nullptr, fieldRight, top, right - fieldRight, bottom - top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    SendMessageW(peer.window, WM_SETFONT, reinterpret_cast<WPARAM>(form.font), FALSE);
+    SetWindowPos(peer.window, nullptr, left, top, fieldRight - left, bottom - top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    if (peer.kind == TControl::Native::Kind::ListBox) {
+        SendMessageW(peer.window, LB_SETITEMHEIGHT, 0, Scale(peer.itemHeight, dpi));
+    }
+    InvalidateRect(peer.window, nullptr, TRUE);
+}
+
+} // namespace win32
+
+TControl::Native::Native(TControl& owner, Kind type, HWND made)
+    : control(owner), kind(type), window(made) {
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&owner));
+    TForm::Native& form = owner.Owner().GetNative();
+    // Identifiers clear of IDOK and IDCANCEL, which the dialog manager sends for Enter and
+    // Escape.
+    SetWindowLongPtrW(window, GWLP_ID,
+                      static_cast<LONG_PTR>(win32::kFirstControlId + form.controls.size()));
+    form.controls.push_back(&owner);
+    if (win32::HasOwnHint(kind)) {
+        win32::AddHint(form, window);
+    }
+}
+
+TControl::Native::~Native() {
+    TForm::Native& form = control.Owner().GetNative();
+    std::erase(form.controls, &control);
+    std::erase(form.tabOrder, &control);
+    if (form.savedFocus == window) {
+        form.savedFocus = nullptr;
+    }
+    for (HWND part : {window, arrows}) {
+        if (part == nullptr) {
+            continue;
+        }
+        if (win32::HasOwnHint(kind)) {
+            win32::RemoveHint(form, part);
+        }
+        if (IAccPropServices* service = win32::AccessibilityService();
+            service != nullptr && !accessibleName.empty()) {
+            MSAAPROPID name = PROPID_ACC_NAME;
+            service->ClearHwndProps(part, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &name, 1);
+        }
+        SetWindowLongPtrW(part, GWLP_USERDATA, 0);
+        DestroyWindow(part);
+    }
+}
+
+TControl::TControl(TForm* form) : owner(*form) {
+    form->controls.Add(this);
+}
+
+TControl::~TControl() = default;
+
+bool TControl::Enabled() const {
+    return IsWindowEnabled(native->window) != FALSE;
+}
+
+void TControl::SetEnabled(bool enabled) {
+    EnableWindow(native->window, enabled ? TRUE : FALSE);
+    if (native->arrows != nullptr) {
+        EnableWindow(native->arrows, enabled ? TRUE : FALSE);
+    }
+}
+
+bool TControl::Visible() const {
+    return (GetWindowLongPtrW(native->window, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+void TControl::SetVisible(bool visible) {
+    for (HWND part : {native->window, native->arrows}) {
+        if (part != nullptr) {
+            ShowWindow(part, visible ? SW_SHOWNA : SW_HIDE);
+        }
+    }
+}
+
+void TControl::SetFocus() {
+    if (!Visible() || !Enabled()) {
+        return;
+    }
+    TForm::Native& form = owner.GetNative();
+    if (!IsWindowVisible(form.window)) {
+        // The window takes the focus here once it is shown.
+        form.savedFocus = native->window;
+        return;
+    }
+    // As the dialog manager moves the focus: an edit's text is selected, and a button shows
+    // that Enter would press it.
+    SendMessageW(form.window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(native->window), TRUE);
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    native->bounds = {left, top, left + width, top + height};
+    win32::Layout(*this);
+}
+
+void TControl::SetAccessibleName(const rtl::AnsiString& name) {
+    native->accessibleName = win32::Widen(name);
+    IAccPropServices* service = win32::AccessibilityService();
+    if (service == nullptr) {
+        return;
+    }
+    std::wstring text = native->accessibleName;
+    for (HWND part : {native->window, native->arrows}) {
+        if (part != nullptr) {
+            service->SetHwndPropStr(part, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                    PROPID_ACC_NAME, text.data());
+        }
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,39 @@
+#include "platform/dialogs.h"
+
+#include "platform/win32/native.h"
+#include "platform/win32/text.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform {
+namespace win32 {
+
+void ShowMessageBox(const std::wstring& text, const std::wstring& title, UINT icon) {
+    const HWND owner = MessageOwner();
+    const HWND focus = GetFocus();
+    MessageBoxW(owner, text.c_str(), title.c_str(), MB_OK | icon);
+    // Windows activates the owner again when the box closes; the focus goes back to where the
+    // player left it even when the owner was not active before.
+    if (owner != nullptr && focus != nullptr && IsChild(owner, focus) && IsWindowVisible(focus) &&
+        IsWindowEnabled(focus)) {
+        SetFocus(focus);
+    }
+}
+
+} // namespace win32
+
+void MessageDlg(const rtl::AnsiString& message, TMsgDlgType type, TMsgDlgButtons /*buttons*/,
+                int /*helpContext*/) {
+    // OK is the one button there is: a message box always offers it.
+    const bool error = type == TMsgDlgType::mtError;
+    win32::ShowMessageBox(win32::WidenLines(message), error ? L"Error" : L"Information",
+                          error ? MB_ICONERROR : MB_ICONINFORMATION);
+}
+
+void Halt(int exitCode) {
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
+}
+
+} // namespace platform

@@ -1,0 +1,166 @@
+// TEdit: an EDIT window whose typed characters pass the program's key filter first, and whose
+// text arriving otherwise (pasting, dropping, the context menu) is taken only when the field's
+// new text passes the program's check.
+#include "platform/application.h"
+#include "platform/controls.h"
+#include "platform/win32/keys.h"
+#include "platform/win32/native.h"
+#include "platform/win32/text.h"
+
+#include <commctrl.h>
+
+namespace platform {
+namespace win32 {
+namespace {
+
+constexpr wchar_t kBackspace = 8;
+constexpr wchar_t kEscape = 0x1B;
+
+// Messages that only read or draw the field; the check around text changes skips them.
+bool LeavesTextAlone(UINT message) {
+    switch (message) {
+    case WM_GETTEXT:
+    case WM_GETTEXTLENGTH:
+    case WM_SETTEXT: // the program's own text is not checked
+    case WM_PAINT:
+    case WM_NCPAINT:
+    case WM_ERASEBKGND:
+    case WM_PRINT:
+    case WM_PRINTCLIENT:
+    case WM_NCHITTEST:
+    case WM_SETCURSOR:
+    case WM_MOUSEMOVE:
+    case WM_NCMOUSEMOVE:
+    case WM_TIMER:
+    case WM_GETDLGCODE:
+    case WM_GETFONT:
+    case WM_GETOBJECT:
+    case WM_DESTROY:
+    case WM_NCDESTROY:
+    case EM_GETSEL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A character that typing puts into the field; control characters such as Ctrl+V's 22 make
+// the field paste, cut or undo instead.
+bool IsTyping(UINT message, WPARAM wParam) {
+    return message == WM_CHAR && (wParam >= 0x20 || wParam == kBackspace);
+}
+
+// Runs the key filter on a typed character; false when the filter discarded it. A character
+// the filter changed goes on as the new one.
+bool FilterTyped(TEdit& edit, WPARAM& wParam) {
+    if (!edit.OnKeyPress) {
+        return true;
+    }
+    const wchar_t typed[1] = {static_cast<wchar_t>(wParam)};
+    const rtl::AnsiString asTyped = Narrow(std::wstring_view(typed, 1));
+    char key = asTyped.front();
+    RunHandler([&] { edit.OnKeyPress(&edit, key); });
+    if (key == 0) {
+        return false;
+    }
+    if (key != asTyped.front()) {
+        wParam = Widen(std::string_view(&key, 1)).front();
+    }
+    return true;
+}
+
+// Handles the message, then takes a text change back when it did not come from typing and the
+// new text fails the check, and tells the program of a change it keeps.
+LRESULT WithTextRules(TEdit& edit, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    TControl::Native& peer = edit.GetNative();
+    if (peer.editDepth > 0 || LeavesTextAlone(message)) {
+        return DefSubclassProc(window, message, wParam, lParam);
+    }
+    const std::wstring before = WindowText(window);
+    DWORD selectionStart = 0;
+    DWORD selectionEnd = 0;
+    SendMessageW(window, EM_GETSEL, reinterpret_cast<WPARAM>(&selectionStart),
+                 reinterpret_cast<LPARAM>(&selectionEnd));
+
+    ++peer.editDepth;
+    const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+    const std::wstring after = WindowText(window);
+    bool kept = after != before;
+    if (kept && !IsTyping(message, wParam) && peer.textFilter && !peer.textFilter(Narrow(after))) {
+        SetWindowTextW(window, before.c_str());
+        SendMessageW(window, EM_SETSEL, selectionStart, static_cast<LPARAM>(selectionEnd));
+        kept = false;
+    }
+    --peer.editDepth;
+
+    if (kept && edit.OnEdited) {
+        RunHandler([&edit] { edit.OnEdited(&edit); });
+    }
+    return result;
+}
+
+LRESULT CALLBACK EditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                               UINT_PTR /*id*/, DWORD_PTR data) {
+    auto& edit = *reinterpret_cast<TEdit*>(data);
+    switch (message) {
+    case WM_GETDLGCODE: {
+        // Enter and Escape type characters here, which the key filter sees, rather than
+        // pressing a default or cancel button.
+        LRESULT code = DefSubclassProc(window, message, wParam, lParam);
+        if (AsksFor(lParam, VK_RETURN, L'\r') || AsksFor(lParam, VK_ESCAPE, kEscape)) {
+            code |= DLGC_WANTMESSAGE;
+        }
+        return code;
+    }
+    case WM_CHAR:
+        if (!FilterTyped(edit, wParam)) {
+            return 0;
+        }
+        break;
+    case WM_KEYUP:
+    case WM_SYSKEYUP: {
+        const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+        if (edit.OnKeyUp) {
+            auto key = static_cast<std::uint16_t>(wParam);
+            const TShiftState shift = CurrentShift();
+            RunHandler([&] { edit.OnKeyUp(&edit, key, shift); });
+        }
+        return result;
+    }
+    case WM_NCDESTROY:
+        RemoveWindowSubclass(window, EditProcedure, 0);
+        return DefSubclassProc(window, message, wParam, lParam);
+    default:
+        break;
+    }
+    return WithTextRules(edit, window, message, wParam, lParam);
+}
+
+} // namespace
+} // namespace win32
+
+TEdit::TEdit(TForm* form) : TControl(form) {
+    const HWND window = CreateWindowExW(
+        WS_EX_CLIENTEDGE, WC_EDITW, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0,
+        0, 0, form->GetNative().window, nullptr, GetModuleHandleW(nullptr), nullptr);
+    native = std::make_unique<Native>(*this, Native::Kind::Edit, window);
+    SetWindowSubclass(window, win32::EditProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
+}
+
+rtl::AnsiString TEdit::Text() const {
+    return win32::Narrow(win32::WindowText(native->window));
+}
+
+void TEdit::SetText(const rtl::AnsiString& text) {
+    SetWindowTextW(native->window, win32::Widen(text).c_str());
+}
+
+void TEdit::SetMaxLength(int length) {
+    SendMessageW(native->window, EM_SETLIMITTEXT, static_cast<WPARAM>(length), 0);
+}
+
+void TEdit::SetTextFilter(std::function<bool(const rtl::AnsiString&)> accepts) {
+    native->textFilter = std::move(accepts);
+}
+
+} // namespace platform

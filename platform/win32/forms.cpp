@@ -1,0 +1,424 @@
+#include "platform/forms.h"
+
+#include "platform/application.h"
+#include "platform/controls.h"
+#include "platform/win32/dpi.h"
+#include "platform/win32/native.h"
+#include "platform/win32/resources.h"
+#include "platform/win32/text.h"
+
+#include <algorithm>
+#include <commctrl.h>
+
+namespace platform {
+namespace win32 {
+namespace {
+
+constexpr wchar_t kFormClass[] = L"RovidexForm";
+constexpr DWORD kFormStyle =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr int kFontPoints = 8;
+constexpr UINT kHintPauseMs = 500;
+constexpr UINT kHintShownMs = 2500;
+// Wide enough that the hint's lines break only where the text breaks them.
+constexpr int kHintMaxWidth = 640;
+// The form's own hint tool; the controls' tools are named by their windows.
+constexpr UINT_PTR kFormHintTool = 1;
+
+std::vector<TForm*>& LiveForms() {
+    static std::vector<TForm*> forms;
+    return forms;
+}
+
+TForm::Native* NativeOf(HWND window) {
+    return reinterpret_cast<TForm::Native*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+bool IsDescendant(HWND ancestor, HWND window) {
+    return window != nullptr && IsChild(ancestor, window);
+}
+
+// A window the focus may go back to: still one of the form's controls, shown and enabled.
+bool CanTakeFocus(HWND form, HWND window) {
+    return IsDescendant(form, window) && IsWindowVisible(window) && IsWindowEnabled(window);
+}
+
+HFONT CreateDialogFont(UINT dpi) {
+    // The outline twin of the classic 8-point dialog font, for which the layout was made: it
+    // draws every letter of the texts on any code page, where the bitmap original exists once
+    // per code page and draws some Hungarian letters wrongly.
+    LOGFONTW font{};
+    font.lfHeight = -MulDiv(kFontPoints, static_cast<int>(dpi), 72);
+    font.lfWeight = FW_NORMAL;
+    font.lfCharSet = DEFAULT_CHARSET;
+    font.lfOutPrecision = OUT_TT_PRECIS;
+    font.lfQuality = DEFAULT_QUALITY;
+    font.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
+    lstrcpynW(font.lfFaceName, L"Microsoft Sans Serif", LF_FACESIZE);
+    return CreateFontIndirectW(&font);
+}
+
+void SetIcons(HWND window, UINT dpi) {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    const auto load = [&](int metric) {
+        const int size = SystemMetricForDpi(metric, dpi);
+        return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(kProgramIcon), IMAGE_ICON,
+                                             size, size, LR_SHARED));
+    };
+    if (const HICON big = load(SM_CXICON)) {
+        SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
+    }
+    if (const HICON small = load(SM_CXSMICON)) {
+        SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+    }
+}
+
+TTTOOLINFOW FormHintTool(HWND window) {
+    TTTOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.uFlags = TTF_SUBCLASS;
+    tool.hwnd = window;
+    tool.uId = kFormHintTool;
+    tool.lpszText = LPSTR_TEXTCALLBACKW;
+    GetClientRect(window, &tool.rect);
+    return tool;
+}
+
+// The client area at the form's density, as a window rectangle with its frame.
+SIZE FrameSize(const TForm::Native& form) {
+    RECT rect{0, 0, Scale(form.clientWidth, form.dpi), Scale(form.clientHeight, form.dpi)};
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(form.window, GWL_STYLE));
+    const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(form.window, GWL_EXSTYLE));
+    AdjustWindowRectForDpi(rect, style, exStyle, form.dpi);
+    return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
+// Everything that depends on the density: the font, the icons, the controls' places, the
+// frame around the fixed client area, and the hint's width.
+void ApplyDpi(TForm::Native& form, UINT dpi, const RECT* suggested) {
+    form.dpi = dpi;
+    const HFONT old = form.font;
+    form.font = CreateDialogFont(dpi);
+    SendMessageW(form.window, WM_SETFONT, reinterpret_cast<WPARAM>(form.font), FALSE);
+    for (TControl* control : form.controls) {
+        Layout(*control);
+    }
+    if (old != nullptr) {
+        DeleteObject(old);
+    }
+    SetIcons(form.window, dpi);
+
+    const SIZE frame = FrameSize(form);
+    if (suggested != nullptr) {
+        SetWindowPos(form.window, nullptr, suggested->left, suggested->top, frame.cx, frame.cy,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    } else {
+        SetWindowPos(form.window, nullptr, 0, 0, frame.cx, frame.cy,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    TTTOOLINFOW tool = FormHintTool(form.window);
+    SendMessageW(form.hint, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(form.hint, TTM_SETMAXTIPWIDTH, 0, Scale(kHintMaxWidth, dpi));
+    InvalidateRect(form.window, nullptr, TRUE);
+}
+
+void CentreOnWorkArea(HWND window) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    const RECT& work = monitor.rcWork;
+    const int left = work.left + ((work.right - work.left) - (frame.right - frame.left)) / 2;
+    const int top = work.top + ((work.bottom - work.top) - (frame.bottom - frame.top)) / 2;
+    SetWindowPos(window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Click(TControl& control) {
+    if (control.GetNative().kind != TControl::Native::Kind::Button) {
+        return;
+    }
+    auto& button = static_cast<TButton&>(control);
+    if (button.OnClick) {
+        RunHandler([&button] { button.OnClick(&button); });
+    }
+}
+
+LRESULT OnFormMessage(TForm::Native& form, UINT message, WPARAM wParam, LPARAM lParam,
+                      bool& handled) {
+    handled = true;
+    switch (message) {
+    case WM_COMMAND:
+        // Enter and Escape reach the dialog manager as IDOK and IDCANCEL; the window has no
+        // default or cancel button, so they do nothing.
+        if (lParam != 0 && HIWORD(wParam) == BN_CLICKED) {
+            if (TControl* control = ControlOf(reinterpret_cast<HWND>(lParam))) {
+                Click(*control);
+            }
+        }
+        return 0;
+    case WM_CLOSE:
+        // The dialog manager would turn closing into IDCANCEL. Closing the main window ends
+        // the message loop; any other form is only hidden.
+        ShowWindow(form.window, SW_HIDE);
+        if (&form.form == MainForm()) {
+            PostQuitMessage(0);
+        }
+        return 0;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            const HWND focus = GetFocus();
+            if (IsDescendant(form.window, focus)) {
+                form.savedFocus = focus;
+            }
+        }
+        return DefWindowProcW(form.window, message, wParam, lParam);
+    case WM_SETFOCUS: {
+        // The focus comes back to the window when it is active again: it goes on to the
+        // control that had it. When a control of the window gave it up (because it was hidden
+        // or disabled), no control has the focus, as on any window.
+        const auto previous = reinterpret_cast<HWND>(wParam);
+        if (!IsDescendant(form.window, previous) && CanTakeFocus(form.window, form.savedFocus)) {
+            SetFocus(form.savedFocus);
+        }
+        return 0;
+    }
+    case WM_NOTIFY: {
+        auto* header = reinterpret_cast<NMHDR*>(lParam);
+        if (header->hwndFrom == form.hint && header->code == TTN_GETDISPINFOW) {
+            auto* info = reinterpret_cast<NMTTDISPINFOW*>(lParam);
+            info->lpszText = form.hintLines.data();
+            info->hinst = nullptr;
+            return 0;
+        }
+        break;
+    }
+    case WM_DPICHANGED:
+        ApplyDpi(form, LOWORD(wParam), reinterpret_cast<const RECT*>(lParam));
+        return 0;
+    default:
+        break;
+    }
+    handled = false;
+    return 0;
+}
+
+LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        auto* form = static_cast<TForm::Native*>(creation->lpCreateParams);
+        form->window = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+    } else if (TForm::Native* form = NativeOf(window)) {
+        bool handled = false;
+        const LRESULT result = OnFormMessage(*form, message, wParam, lParam, handled);
+        if (handled) {
+            return result;
+        }
+    }
+    return DefDlgProcW(window, message, wParam, lParam);
+}
+
+} // namespace
+
+void PrepareWindowing() {
+    static bool done = false;
+    if (done) {
+        return;
+    }
+    done = true;
+    INITCOMMONCONTROLSEX controls{};
+    controls.dwSize = sizeof controls;
+    controls.dwICC = ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES | ICC_UPDOWN_CLASS;
+    InitCommonControlsEx(&controls);
+
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW form{};
+    form.cbSize = sizeof form;
+    form.lpfnWndProc = FormProcedure;
+    // The dialog manager keeps its state in these bytes, which lets DefDlgProc and
+    // IsDialogMessage handle the keyboard as in any dialog box.
+    form.cbWndExtra = DLGWINDOWEXTRA;
+    form.hInstance = instance;
+    form.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    form.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(kProgramIcon));
+    form.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    form.lpszClassName = kFormClass;
+    RegisterClassExW(&form);
+}
+
+TForm* FormOf(HWND window) {
+    for (TForm* form : LiveForms()) {
+        if (form->GetNative().window == window) {
+            return form;
+        }
+    }
+    return nullptr;
+}
+
+TForm* FormContaining(HWND window) {
+    return window == nullptr ? nullptr : FormOf(GetAncestor(window, GA_ROOT));
+}
+
+HWND MessageOwner() {
+    if (const TForm* main = MainForm()) {
+        return main->GetNative().window;
+    }
+    const HWND active = GetActiveWindow();
+    if (FormOf(active) != nullptr) {
+        return active;
+    }
+    return LiveForms().empty() ? nullptr : LiveForms().back()->GetNative().window;
+}
+
+} // namespace win32
+
+using win32::Scale;
+
+TForm::Native::Native(TForm& owner, int width, int height)
+    : form(owner), clientWidth(width), clientHeight(height) {
+    win32::PrepareWindowing();
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    CreateWindowExW(0, win32::kFormClass, L"", win32::kFormStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                    width, height, nullptr, nullptr, instance, this);
+    hint = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                           WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                           CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr, instance, nullptr);
+    SendMessageW(hint, TTM_SETDELAYTIME, TTDT_INITIAL, win32::kHintPauseMs);
+    SendMessageW(hint, TTM_SETDELAYTIME, TTDT_AUTOPOP, win32::kHintShownMs);
+    TTTOOLINFOW tool = win32::FormHintTool(window);
+    SendMessageW(hint, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    win32::ApplyDpi(*this, win32::DpiOf(window), nullptr);
+}
+
+TForm::Native::~Native() {
+    // The window procedure must not reach this object while the window goes.
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    DestroyWindow(hint);
+    DestroyWindow(window);
+    DeleteObject(font);
+}
+
+TForm::TForm(int clientWidth, int clientHeight)
+    : native(std::make_unique<Native>(*this, clientWidth, clientHeight)) {
+    win32::LiveForms().push_back(this);
+}
+
+TForm::~TForm() {
+    std::erase(win32::LiveForms(), this);
+}
+
+rtl::AnsiString TForm::Caption() const {
+    return win32::Narrow(win32::WindowText(native->window));
+}
+
+void TForm::SetCaption(const rtl::AnsiString& caption) {
+    SetWindowTextW(native->window, win32::Widen(caption).c_str());
+}
+
+rtl::AnsiString TForm::Hint() const {
+    return native->hintText;
+}
+
+void TForm::SetHint(const rtl::AnsiString& hint) {
+    native->hintText = hint;
+    native->hintLines = win32::WidenLines(hint);
+}
+
+void TForm::Show() {
+    if (!native->centred) {
+        native->centred = true;
+        win32::CentreOnWorkArea(native->window);
+    }
+    ShowWindow(native->window, SW_SHOW);
+    SetForegroundWindow(native->window);
+    if (GetFocus() == nullptr || GetFocus() == native->window) {
+        if (win32::CanTakeFocus(native->window, native->savedFocus)) {
+            SetFocus(native->savedFocus);
+        }
+    }
+}
+
+TWindowState TForm::WindowState() const {
+    return IsIconic(native->window) ? wsMinimized : wsNormal;
+}
+
+void TForm::SetWindowState(TWindowState state) {
+    const HWND window = native->window;
+    if (state == wsMinimized) {
+        if (!IsIconic(window)) {
+            if (const HWND focus = GetFocus(); win32::IsDescendant(window, focus)) {
+                native->savedFocus = focus;
+            }
+            ShowWindow(window, SW_MINIMIZE);
+        }
+        return;
+    }
+    if (IsIconic(window)) {
+        ShowWindow(window, SW_RESTORE);
+        // A restored window takes the keyboard again, so the player can type at once.
+        SetForegroundWindow(window);
+        if (win32::CanTakeFocus(window, native->savedFocus)) {
+            SetFocus(native->savedFocus);
+        }
+    }
+}
+
+TBorderIcons TForm::BorderIcons() const {
+    const auto style = GetWindowLongPtrW(native->window, GWL_STYLE);
+    if ((style & WS_SYSMENU) == 0) {
+        return {};
+    }
+    if ((style & WS_MINIMIZEBOX) != 0) {
+        return {biSystemMenu, biMinimize};
+    }
+    return {biSystemMenu};
+}
+
+void TForm::SetBorderIcons(TBorderIcons icons) {
+    auto style = GetWindowLongPtrW(native->window, GWL_STYLE);
+    const auto set = [&style](LONG_PTR bit, bool on) {
+        style = on ? (style | bit) : (style & ~bit);
+    };
+    set(WS_SYSMENU, icons.Contains(biSystemMenu));
+    set(WS_MINIMIZEBOX, icons.Contains(biMinimize));
+    SetWindowLongPtrW(native->window, GWL_STYLE, style);
+    // The frame is drawn anew with the new buttons; the client area keeps its size.
+    SetWindowPos(native->window, nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+TFormStyle TForm::FormStyle() const {
+    return (GetWindowLongPtrW(native->window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0 ? fsStayOnTop
+                                                                                 : fsNormal;
+}
+
+void TForm::SetFormStyle(TFormStyle style) {
+    SetWindowPos(native->window, style == fsStayOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void TForm::SetTabOrder(std::initializer_list<TControl*> order) {
+    native->tabOrder.assign(order);
+    // The dialog manager tabs through the windows that carry WS_TABSTOP in their stacking
+    // order, so the controls named go to the top of the stack in this order.
+    for (TControl* control : native->controls) {
+        const HWND window = control->GetNative().window;
+        const bool stop = std::find(order.begin(), order.end(), control) != order.end();
+        auto style = GetWindowLongPtrW(window, GWL_STYLE);
+        SetWindowLongPtrW(window, GWL_STYLE, stop ? (style | WS_TABSTOP) : (style & ~WS_TABSTOP));
+    }
+    HWND previous = HWND_TOP;
+    for (TControl* control : order) {
+        const TControl::Native& peer = control->GetNative();
+        for (HWND window : {peer.window, peer.arrows}) {
+            if (window != nullptr) {
+                SetWindowPos(window, previous, 0, 0, 0, 0,
+                             SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+                previous = window;
+            }
+        }
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,18 @@
+// The keyboard as the controls' events see it.
+#pragma once
+
+#include "platform/controls.h"
+
+#include <windows.h>
+
+namespace platform::win32 {
+
+// The modifier keys held while the current message was sent.
+TShiftState CurrentShift();
+
+// Whether the message that WM_GETDLGCODE asks about (its lParam) is the key virtualKey or its
+// character: a control that wants such a key (Enter, Escape) gets it rather than the dialog
+// manager, which would make IDOK or IDCANCEL of it.
+bool AsksFor(LPARAM dialogCodeMessage, WPARAM virtualKey, wchar_t character);
+
+} // namespace platform::win32

@@ -1,0 +1,134 @@
+// TListBox: a LISTBOX of lines. Ctrl+C (and Ctrl+Insert) copies every line, so the player can
+// paste the whole listing beside the game.
+#include "platform/controls.h"
+#include "platform/win32/keys.h"
+#include "platform/win32/native.h"
+#include "platform/win32/text.h"
+
+#include <commctrl.h>
+#include <cstring>
+
+namespace platform {
+namespace win32 {
+namespace {
+
+std::wstring LineAt(HWND list, int index) {
+    const auto length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
+    if (length == LB_ERR) {
+        return {};
+    }
+    std::wstring line(static_cast<std::size_t>(length) + 1, L'\0');
+    const auto copied = SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(index),
+                                     reinterpret_cast<LPARAM>(line.data()));
+    line.resize(copied == LB_ERR ? 0 : static_cast<std::size_t>(copied));
+    return line;
+}
+
+int LineCount(HWND list) {
+    const auto count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+    return count == LB_ERR ? 0 : static_cast<int>(count);
+}
+
+void CopyAllLines(HWND list) {
+    std::wstring text;
+    for (int i = 0; i < LineCount(list); ++i) {
+        if (i > 0) {
+            text += L"\r\n";
+        }
+        text += LineAt(list, i);
+    }
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    if (memory == nullptr) {
+        return;
+    }
+    std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+    GlobalUnlock(memory);
+    if (OpenClipboard(list)) {
+        EmptyClipboard();
+        if (SetClipboardData(CF_UNICODETEXT, memory) != nullptr) {
+            CloseClipboard();
+            return; // the clipboard owns the memory now
+        }
+        CloseClipboard();
+    }
+    GlobalFree(memory);
+}
+
+// Lets the list scroll sideways when a line is wider than the list.
+void WidenForLine(HWND list, const std::wstring& line) {
+    const HDC dc = GetDC(list);
+    const HGDIOBJ oldFont =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0)));
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, line.c_str(), static_cast<int>(line.size()), &extent);
+    SelectObject(dc, oldFont);
+    ReleaseDC(list, dc);
+    const auto current = SendMessageW(list, LB_GETHORIZONTALEXTENT, 0, 0);
+    // A little room for the item's margins.
+    const LRESULT needed = extent.cx + 2 * GetSystemMetrics(SM_CXBORDER) + 4;
+    if (needed > current) {
+        SendMessageW(list, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(needed), 0);
+    }
+}
+
+LRESULT CALLBACK ListProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                               UINT_PTR /*id*/, DWORD_PTR /*data*/) {
+    switch (message) {
+    case WM_KEYDOWN: {
+        const TShiftState shift = CurrentShift();
+        const bool ctrlOnly = shift == static_cast<std::uint8_t>(TShiftFlag::ssCtrl);
+        if (ctrlOnly && (wParam == 'C' || wParam == VK_INSERT)) {
+            CopyAllLines(window);
+            return 0;
+        }
+        break;
+    }
+    case WM_NCDESTROY:
+        RemoveWindowSubclass(window, ListProcedure, 0);
+        break;
+    default:
+        break;
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+} // namespace
+} // namespace win32
+
+TListBox::TListBox(TForm* form) : TControl(form) {
+    const HWND window = CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTBOXW, L"",
+                                        WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL |
+                                            WS_HSCROLL | LBS_NOINTEGRALHEIGHT | LBS_NOTIFY,
+                                        0, 0, 0, 0, form->GetNative().window, nullptr,
+                                        GetModuleHandleW(nullptr), nullptr);
+    native = std::make_unique<Native>(*this, Native::Kind::ListBox, window);
+    SetWindowSubclass(window, win32::ListProcedure, 0, 0);
+}
+
+void TListBox::Clear() {
+    SendMessageW(native->window, LB_RESETCONTENT, 0, 0);
+    SendMessageW(native->window, LB_SETHORIZONTALEXTENT, 0, 0);
+}
+
+void TListBox::SetItemHeight(int height) {
+    native->itemHeight = height;
+    win32::Layout(*this);
+}
+
+void TListBox::TStrings::Add(const rtl::AnsiString& line) {
+    const HWND list = owner.GetNative().window;
+    const std::wstring text = win32::Widen(line);
+    SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    win32::WidenForLine(list, text);
+}
+
+int TListBox::TStrings::Count() const {
+    return win32::LineCount(owner.GetNative().window);
+}
+
+rtl::AnsiString TListBox::TStrings::operator[](int index) const {
+    return win32::Narrow(win32::LineAt(owner.GetNative().window, index));
+}
+
+} // namespace platform

@@ -1,0 +1,136 @@
+// TSpinEdit: an EDIT with UP-DOWN arrows beside it. The arrows and the Up and Down keys step
+// the number within its bounds; the field takes one digit, sign or decimal separator and
+// beeps at anything else printable, and a typed number outside the bounds becomes the nearest
+// bound when the field loses the focus.
+#include "platform/controls.h"
+#include "platform/win32/keys.h"
+#include "platform/win32/native.h"
+#include "platform/win32/text.h"
+
+#include <algorithm>
+#include <commctrl.h>
+#include <optional>
+
+namespace platform {
+namespace win32 {
+namespace {
+
+constexpr wchar_t kEnter = L'\r';
+
+std::wstring DecimalSeparator() {
+    wchar_t separator[8] = {};
+    if (GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8) <= 1) {
+        return L".";
+    }
+    return separator;
+}
+
+bool MayBeTyped(wchar_t typed) {
+    if (typed < 0x20) {
+        return typed != kEnter; // Backspace and the Ctrl characters keep their effect
+    }
+    return (typed >= L'0' && typed <= L'9') || typed == L'+' || typed == L'-' ||
+           DecimalSeparator().find(typed) != std::wstring::npos;
+}
+
+// The number the text stands for, or nothing when it is no number.
+std::optional<int> NumberOf(const rtl::AnsiString& text) {
+    try {
+        return rtl::StrToInt(text);
+    } catch (const rtl::EConvertError&) {
+        return std::nullopt;
+    }
+}
+
+void CorrectToBounds(TSpinEdit& spin) {
+    const TControl::Native& peer = spin.GetNative();
+    if (const auto typed = NumberOf(spin.Text());
+        typed && (*typed < peer.minValue || *typed > peer.maxValue)) {
+        spin.SetValue(std::clamp(*typed, peer.minValue, peer.maxValue));
+    }
+}
+
+LRESULT CALLBACK SpinFieldProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                    UINT_PTR /*id*/, DWORD_PTR data) {
+    auto& spin = *reinterpret_cast<TSpinEdit*>(data);
+    switch (message) {
+    case WM_GETDLGCODE: {
+        // Enter comes here, to be refused with a beep, rather than to the dialog manager.
+        LRESULT code = DefSubclassProc(window, message, wParam, lParam);
+        if (AsksFor(lParam, VK_RETURN, kEnter)) {
+            code |= DLGC_WANTMESSAGE;
+        }
+        return code;
+    }
+    case WM_CHAR:
+        if (!MayBeTyped(static_cast<wchar_t>(wParam))) {
+            MessageBeep(MB_OK);
+            return 0;
+        }
+        break;
+    case WM_KILLFOCUS: {
+        // Also when the field loses the focus because a page hides it.
+        const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+        CorrectToBounds(spin);
+        return result;
+    }
+    case WM_NCDESTROY:
+        RemoveWindowSubclass(window, SpinFieldProcedure, 0);
+        break;
+    default:
+        break;
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+} // namespace
+} // namespace win32
+
+TSpinEdit::TSpinEdit(TForm* form) : TControl(form) {
+    const HWND parent = form->GetNative().window;
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    const HWND field = CreateWindowExW(WS_EX_CLIENTEDGE, WC_EDITW, L"",
+                                       WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0, 0,
+                                       0, parent, nullptr, instance, nullptr);
+    native = std::make_unique<Native>(*this, Native::Kind::SpinEdit, field);
+    // The arrows write the number into the field themselves; they are placed beside it by the
+    // layout rather than aligned by the control, so the pair keeps the spin field's bounds.
+    native->arrows =
+        CreateWindowExW(0, UPDOWN_CLASSW, L"",
+                        WS_CHILD | WS_VISIBLE | UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS,
+                        0, 0, 0, 0, parent, nullptr, instance, nullptr);
+    win32::AttachPart(*this, native->arrows);
+    SendMessageW(native->arrows, UDM_SETBUDDY, reinterpret_cast<WPARAM>(field), 0);
+    SendMessageW(native->arrows, UDM_SETRANGE32, 0, 100);
+    SetWindowSubclass(field, win32::SpinFieldProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
+    native->minValue = 0;
+    native->maxValue = 100;
+}
+
+void TSpinEdit::SetRange(int minValue, int maxValue) {
+    native->minValue = minValue;
+    native->maxValue = maxValue;
+    SendMessageW(native->arrows, UDM_SETRANGE32, static_cast<WPARAM>(minValue), maxValue);
+}
+
+void TSpinEdit::SetMaxLength(int length) {
+    SendMessageW(native->window, EM_SETLIMITTEXT, static_cast<WPARAM>(length), 0);
+}
+
+int TSpinEdit::Value() const {
+    const auto typed = win32::NumberOf(Text());
+    return std::clamp(typed.value_or(native->minValue), native->minValue, native->maxValue);
+}
+
+void TSpinEdit::SetValue(int value) {
+    const int bounded = std::clamp(value, native->minValue, native->maxValue);
+    // The arrows keep their own position and write it into the field.
+    SendMessageW(native->arrows, UDM_SETPOS32, 0, bounded);
+    SetWindowTextW(native->window, win32::Widen(rtl::IntToStr(bounded)).c_str());
+}
+
+rtl::AnsiString TSpinEdit::Text() const {
+    return win32::Narrow(win32::WindowText(native->window));
+}
+
+} // namespace platform
