@@ -1,0 +1,603 @@
+// The test driver on Win32: real window messages posted to the real windows (key presses with
+// the keyboard state that goes with them, mouse clicks, the context menu), and the thread's
+// queue handled through the program's own message handling until it is idle.
+#include "driver.h"
+#include "platform/win32/dpi.h"
+#include "platform/win32/native.h"
+#include "platform/win32/text.h"
+#include "png_writer.h"
+
+#include <algorithm>
+#include <commctrl.h>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <set>
+#include <windows.h>
+
+namespace testing_support {
+namespace {
+
+using platform::win32::Narrow;
+using platform::win32::Widen;
+
+constexpr DWORD kWaitForWindowMs = 5000;
+// Longer than the hint's pause of 500 ms, with room for a slow machine.
+constexpr DWORD kWaitForHintMs = 5000;
+constexpr UINT kAnswerEveryMs = 10;
+
+// Handles every waiting message, and those that handling posts, until none is left.
+void Pump() {
+    MSG message{};
+    for (int idle = 0; idle < 2;) {
+        if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) == FALSE) {
+            ++idle;
+            continue;
+        }
+        idle = 0;
+        if (message.message == WM_QUIT) {
+            ADD_FAILURE() << "the message loop was told to end";
+            continue;
+        }
+        platform::win32::ProcessMessage(message);
+    }
+}
+
+// Pumps until done() holds, waiting for timers and posted messages in between; false when
+// the time ran out first.
+bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs) {
+    const ULONGLONG deadline = GetTickCount64() + timeoutMs;
+    for (;;) {
+        Pump();
+        if (done()) {
+            return true;
+        }
+        if (GetTickCount64() >= deadline) {
+            return false;
+        }
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+}
+
+bool Has(platform::TShiftState shift, platform::TShiftFlag flag) {
+    return (shift & static_cast<platform::TShiftState>(flag)) != 0;
+}
+
+UINT VirtualKey(Key key) {
+    switch (key) {
+    case Key::Tab:
+        return VK_TAB;
+    case Key::Enter:
+        return VK_RETURN;
+    case Key::Escape:
+        return VK_ESCAPE;
+    case Key::Backspace:
+        return VK_BACK;
+    case Key::Delete:
+        return VK_DELETE;
+    case Key::Insert:
+        return VK_INSERT;
+    case Key::Left:
+        return VK_LEFT;
+    case Key::Right:
+        return VK_RIGHT;
+    case Key::Up:
+        return VK_UP;
+    case Key::Down:
+        return VK_DOWN;
+    case Key::Home:
+        return VK_HOME;
+    case Key::End:
+        return VK_END;
+    }
+    return 0;
+}
+
+// The keys of the cursor block, which the keyboard marks as extended.
+bool IsExtended(UINT key) {
+    switch (key) {
+    case VK_INSERT:
+    case VK_DELETE:
+    case VK_HOME:
+    case VK_END:
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsHeld(UINT key) {
+    return (GetKeyState(static_cast<int>(key)) & 0x8000) != 0;
+}
+
+// The thread's keyboard state, which TranslateMessage reads to make characters of key
+// messages and controls read with GetKeyState. Posted key messages do not change it, so the
+// driver keeps it as a keyboard would.
+void SetHeld(UINT key, bool held) {
+    BYTE state[256];
+    GetKeyboardState(state);
+    const BYTE value = held ? 0x80 : 0;
+    state[key] = value;
+    switch (key) {
+    case VK_SHIFT:
+        state[VK_LSHIFT] = value;
+        break;
+    case VK_CONTROL:
+        state[VK_LCONTROL] = value;
+        break;
+    case VK_MENU:
+        state[VK_LMENU] = value;
+        break;
+    default:
+        break;
+    }
+    SetKeyboardState(state);
+}
+
+class Win32Driver : public WindowDriver {
+public:
+    void Started(platform::TForm& form) override {
+        shownWindow = form.GetNative().window;
+        const bool active = PumpUntil(
+            [this] {
+                if (GetActiveWindow() != shownWindow) {
+                    SetForegroundWindow(shownWindow);
+                }
+                return IsWindowVisible(shownWindow) && GetActiveWindow() == shownWindow;
+            },
+            kWaitForWindowMs);
+        ASSERT_TRUE(active) << "the window was not shown and activated";
+    }
+
+    void Type(std::string_view text) override {
+        for (char c : text) {
+            const wchar_t typed = Widen(std::string_view(&c, 1)).front();
+            const SHORT found = VkKeyScanW(typed);
+            if (found == -1) {
+                // No key of the layout types it; it arrives as it would from an input method.
+                PostMessageW(KeyTarget(), WM_CHAR, typed, 1);
+                Pump();
+                continue;
+            }
+            platform::TShiftState shift = 0;
+            const auto modifiers = static_cast<unsigned>(HIBYTE(found));
+            if ((modifiers & 1U) != 0) {
+                shift |= static_cast<platform::TShiftState>(platform::TShiftFlag::ssShift);
+            }
+            if ((modifiers & 2U) != 0) {
+                shift |= static_cast<platform::TShiftState>(platform::TShiftFlag::ssCtrl);
+            }
+            if ((modifiers & 4U) != 0) {
+                shift |= static_cast<platform::TShiftState>(platform::TShiftFlag::ssAlt);
+            }
+            Stroke(LOBYTE(found), shift);
+        }
+    }
+
+    void Press(Key key, platform::TShiftState shift) override { Stroke(VirtualKey(key), shift); }
+
+    void PressLetter(char letter, platform::TShiftState shift) override {
+        Stroke(static_cast<UINT>(static_cast<unsigned char>(letter)), shift);
+    }
+
+    void KeyDown(char letter) override {
+        Send(static_cast<UINT>(static_cast<unsigned char>(letter)), true);
+    }
+    void KeyUp(char letter) override {
+        Send(static_cast<UINT>(static_cast<unsigned char>(letter)), false);
+    }
+
+    void Click(platform::TControl& control) override {
+        const HWND window = control.GetNative().window;
+        RECT frame{};
+        GetWindowRect(window, &frame);
+        const POINT centre{(frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2};
+        const HWND target = MouseTarget(centre);
+        ASSERT_NE(target, nullptr);
+        const LPARAM at = ClientPoint(target, centre);
+        PostMessageW(target, WM_MOUSEMOVE, 0, at);
+        PostMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        Pump();
+        PostMessageW(target, WM_LBUTTONUP, 0, at);
+        Pump();
+    }
+
+    void PasteFromMenu(platform::TEdit& field) override {
+        // The field opens its own context menu; a timer picks Paste in it by its letter, as a
+        // player types it, once the menu is up.
+        const HWND window = field.GetNative().window;
+        pastePicked = false;
+        const UINT_PTR timer = SetTimer(nullptr, 0, kAnswerEveryMs, PickPaste);
+        PostMessageW(window, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window), -1);
+        Pump();
+        KillTimer(nullptr, timer);
+        EXPECT_TRUE(pastePicked) << "the context menu offered no Paste";
+    }
+
+    void SetClipboard(std::string_view text) override {
+        const std::wstring wide = Widen(text);
+        const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
+        const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+        ASSERT_NE(memory, nullptr);
+        std::memcpy(GlobalLock(memory), wide.c_str(), bytes);
+        GlobalUnlock(memory);
+        ASSERT_TRUE(OpenClipboard(nullptr));
+        EmptyClipboard();
+        EXPECT_NE(SetClipboardData(CF_UNICODETEXT, memory), nullptr);
+        CloseClipboard();
+    }
+
+    rtl::AnsiString Clipboard() override {
+        std::wstring text;
+        if (OpenClipboard(nullptr)) {
+            if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+                text = static_cast<const wchar_t*>(GlobalLock(data));
+                GlobalUnlock(data);
+            }
+            CloseClipboard();
+        }
+        std::wstring lines;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == L'\r') {
+                lines.push_back(L'\n');
+                if (i + 1 < text.size() && text[i + 1] == L'\n') {
+                    ++i;
+                }
+            } else {
+                lines.push_back(text[i]);
+            }
+        }
+        return Narrow(lines);
+    }
+
+    platform::TControl* Focused(platform::TForm& form) override {
+        // The window's own focus, which it keeps while another window is active.
+        const platform::TForm::Native& native = form.GetNative();
+        const HWND focus = GetActiveWindow() == native.window ? GetFocus() : native.savedFocus;
+        if (focus == nullptr || !IsChild(native.window, focus)) {
+            return nullptr;
+        }
+        return platform::win32::ControlOf(focus);
+    }
+
+    std::vector<SeenMessage> AnsweringMessages(const std::function<void()>& action) override {
+        answered.clear();
+        seen.clear();
+        const UINT_PTR timer = SetTimer(nullptr, 0, kAnswerEveryMs, AnswerMessageBoxes);
+        action();
+        KillTimer(nullptr, timer);
+        return std::move(seen);
+    }
+
+    rtl::AnsiString HintOver(platform::TForm& form, platform::TControl* control) override {
+        const platform::TForm::Native& native = form.GetNative();
+        SendMessageW(native.hint, TTM_POP, 0, 0);
+        const POINT at =
+            control != nullptr ? Centre(control->GetNative().window) : FreePointOn(native.window);
+        // The pointer comes to rest there: the tooltip checks where it is when its pause ends.
+        SetCursorPos(at.x, at.y);
+        const HWND target = MouseTarget(at);
+        if (target == nullptr) {
+            ADD_FAILURE() << "no window under the pointer";
+            return {};
+        }
+        PostMessageW(target, WM_MOUSEMOVE, 0, ClientPoint(target, at));
+        const bool shown =
+            PumpUntil([&] { return IsWindowVisible(native.hint) != FALSE; }, kWaitForHintMs);
+        std::wstring text;
+        if (shown) {
+            text = ShownHint(native.hint);
+        }
+        SendMessageW(native.hint, TTM_POP, 0, 0);
+        SetCursorPos(0, 0);
+        Pump();
+        std::wstring lines;
+        for (wchar_t c : text) {
+            if (c != L'\n') {
+                lines.push_back(c);
+            }
+        }
+        return Narrow(lines);
+    }
+
+    Bounds BoundsOf(platform::TControl& control) override {
+        const platform::TControl::Native& peer = control.GetNative();
+        RECT area = ClientRectOf(peer.window);
+        if (peer.arrows != nullptr) {
+            const RECT arrows = ClientRectOf(peer.arrows);
+            UnionRect(&area, &area, &arrows);
+        }
+        const UINT dpi = control.Owner().GetNative().dpi;
+        using platform::win32::Unscale;
+        return {Unscale(area.left, dpi), Unscale(area.top, dpi),
+                Unscale(area.right - area.left, dpi), Unscale(area.bottom - area.top, dpi)};
+    }
+
+    Bounds ClientBounds(platform::TForm& form) override {
+        RECT client{};
+        GetClientRect(form.GetNative().window, &client);
+        const UINT dpi = form.GetNative().dpi;
+        using platform::win32::Unscale;
+        return {0, 0, Unscale(client.right, dpi), Unscale(client.bottom, dpi)};
+    }
+
+    int DistanceFromScreenCentre(platform::TForm& form) override {
+        const HWND window = form.GetNative().window;
+        RECT frame{};
+        GetWindowRect(window, &frame);
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor);
+        const RECT& work = monitor.rcWork;
+        const int dx = (frame.left + frame.right) / 2 - (work.left + work.right) / 2;
+        const int dy = (frame.top + frame.bottom) / 2 - (work.top + work.bottom) / 2;
+        return std::max(std::abs(dx), std::abs(dy));
+    }
+
+    bool FixedSizeWithoutMaximise(platform::TForm& form) override {
+        const auto style = GetWindowLongPtrW(form.GetNative().window, GWL_STYLE);
+        return (style & (WS_THICKFRAME | WS_MAXIMIZEBOX)) == 0;
+    }
+
+    bool HasIcon(platform::TForm& form) override {
+        const HWND window = form.GetNative().window;
+        const auto big = SendMessageW(window, WM_GETICON, ICON_BIG, 0);
+        const auto small = SendMessageW(window, WM_GETICON, ICON_SMALL, 0);
+        const HICON standard = LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_APPLICATION));
+        return big != 0 && small != 0 && reinterpret_cast<HICON>(big) != standard;
+    }
+
+    void SavePicture(platform::TForm& form, const std::string& name) override {
+        const HWND window = form.GetNative().window;
+        Pump();
+        RECT frame{};
+        GetWindowRect(window, &frame);
+        const int width = frame.right - frame.left;
+        const int height = frame.bottom - frame.top;
+
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = width;
+        info.bmiHeader.biHeight = -height; // rows from the top
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        void* bits = nullptr;
+        const HDC screen = GetDC(nullptr);
+        const HDC dc = CreateCompatibleDC(screen);
+        const HBITMAP picture = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        ReleaseDC(nullptr, screen);
+        ASSERT_NE(picture, nullptr);
+        const HGDIOBJ old = SelectObject(dc, picture);
+        // The window and each of its controls draw themselves into the picture, frame
+        // included: this works without a screen to copy from.
+        // The window is drawn anew, frame and controls, and copied from its own surface, which
+        // Wine keeps even without a screen.
+        RedrawWindow(window, nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        const HDC drawn = GetWindowDC(window);
+        const BOOL copied = BitBlt(dc, 0, 0, width, height, drawn, 0, 0, SRCCOPY);
+        ReleaseDC(window, drawn);
+        GdiFlush();
+
+        std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * 3);
+        const auto* pixels = static_cast<const std::uint8_t*>(bits);
+        for (std::size_t i = 0; i < static_cast<std::size_t>(width) * height; ++i) {
+            rgb[i * 3 + 0] = pixels[i * 4 + 2];
+            rgb[i * 3 + 1] = pixels[i * 4 + 1];
+            rgb[i * 3 + 2] = pixels[i * 4 + 0];
+        }
+        SelectObject(dc, old);
+        DeleteObject(picture);
+        DeleteDC(dc);
+        EXPECT_TRUE(copied) << "the window's picture could not be copied";
+
+        wchar_t module[MAX_PATH] = {};
+        GetModuleFileNameW(nullptr, module, MAX_PATH);
+        const std::filesystem::path folder =
+            std::filesystem::path(module).parent_path() / "pictures";
+        std::filesystem::create_directories(folder);
+        EXPECT_TRUE(WritePng(folder / (name + ".png"), width, height, rgb)) << name;
+    }
+
+private:
+    // Where the keyboard's messages go: the focused window, or the active one when no control
+    // has the focus.
+    HWND KeyTarget() const {
+        if (const HWND focus = GetFocus()) {
+            return focus;
+        }
+        if (const HWND active = GetActiveWindow()) {
+            return active;
+        }
+        return shownWindow;
+    }
+
+    // One key going down or up, with the message a keyboard makes of it while Alt is held
+    // (without Ctrl: together they are AltGr) or not.
+    void Send(UINT key, bool down) {
+        SetHeld(key, down);
+        // Alt makes system keys of the keys pressed with it, unless Ctrl is held too (the two
+        // together are AltGr). Releasing Alt after a combination is an ordinary release.
+        const bool altKey = key == VK_MENU;
+        const bool withAlt = !altKey && IsHeld(VK_MENU) && !IsHeld(VK_CONTROL);
+        const bool system = withAlt || (altKey && down);
+        UINT message = 0;
+        if (system) {
+            message = down ? WM_SYSKEYDOWN : WM_SYSKEYUP;
+        } else {
+            message = down ? WM_KEYDOWN : WM_KEYUP;
+        }
+        const UINT scan = MapVirtualKeyW(key, MAPVK_VK_TO_VSC);
+        LPARAM flags = 1 | static_cast<LPARAM>(scan & 0xFFU) << 16;
+        if (IsExtended(key)) {
+            flags |= LPARAM{1} << 24;
+        }
+        if (system) {
+            flags |= LPARAM{1} << 29; // Alt held
+        }
+        if (!down) {
+            flags |= (LPARAM{1} << 30) | (LPARAM{1} << 31);
+        }
+        PostMessageW(KeyTarget(), message, key, flags);
+        Pump();
+    }
+
+    // A key pressed and released with the modifiers held around it.
+    void Stroke(UINT key, platform::TShiftState shift) {
+        std::vector<UINT> held;
+        if (Has(shift, platform::TShiftFlag::ssCtrl)) {
+            held.push_back(VK_CONTROL);
+        }
+        if (Has(shift, platform::TShiftFlag::ssAlt)) {
+            held.push_back(VK_MENU);
+        }
+        if (Has(shift, platform::TShiftFlag::ssShift)) {
+            held.push_back(VK_SHIFT);
+        }
+        for (UINT modifier : held) {
+            Send(modifier, true);
+        }
+        Send(key, true);
+        Send(key, false);
+        for (auto it = held.rbegin(); it != held.rend(); ++it) {
+            Send(*it, false);
+        }
+    }
+
+    static POINT Centre(HWND window) {
+        RECT frame{};
+        GetWindowRect(window, &frame);
+        return {(frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2};
+    }
+
+    // A point of the form's client area that no control covers.
+    static POINT FreePointOn(HWND form) {
+        RECT client{};
+        GetClientRect(form, &client);
+        for (int y = 1; y < client.bottom; y += 2) {
+            for (int x = 1; x < client.right; x += 2) {
+                if (ChildWindowFromPointEx(form, POINT{x, y}, CWP_SKIPINVISIBLE) == form) {
+                    POINT at{x, y};
+                    ClientToScreen(form, &at);
+                    return at;
+                }
+            }
+        }
+        ADD_FAILURE() << "no free point on the window";
+        return Centre(form);
+    }
+
+    // The window that the mouse's messages at a screen point go to: a disabled control or a
+    // label lets them through to the window beneath.
+    static HWND MouseTarget(POINT at) { return WindowFromPoint(at); }
+
+    static LPARAM ClientPoint(HWND window, POINT at) {
+        ScreenToClient(window, &at);
+        return MAKELPARAM(at.x, at.y);
+    }
+
+    static RECT ClientRectOf(HWND control) {
+        RECT area{};
+        GetWindowRect(control, &area);
+        MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&area), 2);
+        return area;
+    }
+
+    static std::wstring ShownHint(HWND tooltip) {
+        TTTOOLINFOW tool{};
+        tool.cbSize = TTTOOLINFOW_V2_SIZE;
+        if (SendMessageW(tooltip, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&tool)) == 0) {
+            return {};
+        }
+        std::wstring text(1024, L'\0');
+        tool.lpszText = text.data();
+        SendMessageW(tooltip, TTM_GETTEXTW, text.size(), reinterpret_cast<LPARAM>(&tool));
+        text.resize(std::wcslen(text.c_str()));
+        return text;
+    }
+
+    static BOOL CALLBACK AnswerOne(HWND window, LPARAM /*unused*/) {
+        wchar_t className[16] = {};
+        GetClassNameW(window, className, 16);
+        if (std::wstring_view(className) != L"#32770" || !IsWindowVisible(window) ||
+            answered.contains(window)) {
+            return TRUE;
+        }
+        answered.insert(window);
+        seen.push_back(Describe(window));
+        SendMessageW(GetDlgItem(window, IDOK), BM_CLICK, 0, 0);
+        return TRUE;
+    }
+
+    static void CALLBACK AnswerMessageBoxes(HWND, UINT, UINT_PTR, DWORD) {
+        EnumThreadWindows(GetCurrentThreadId(), AnswerOne, 0);
+    }
+
+    // The text and icon of a message box: its static controls, one of them the icon.
+    static SeenMessage Describe(HWND box) {
+        SeenMessage message;
+        const HICON error = LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_ERROR));
+        for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+             child = GetWindow(child, GW_HWNDNEXT)) {
+            wchar_t className[16] = {};
+            GetClassNameW(child, className, 16);
+            if (CompareStringOrdinal(className, -1, L"Static", -1, TRUE) != CSTR_EQUAL) {
+                continue;
+            }
+            if ((GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+                message.error =
+                    reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0)) == error;
+                continue;
+            }
+            std::wstring text;
+            for (wchar_t c : platform::win32::WindowText(child)) {
+                if (c != L'\n') {
+                    text.push_back(c);
+                }
+            }
+            if (!text.empty()) {
+                message.text = Narrow(text);
+            }
+        }
+        return message;
+    }
+
+    static void CALLBACK PickPaste(HWND, UINT, UINT_PTR, DWORD) {
+        const HWND menu = FindWindowW(L"#32768", nullptr);
+        if (menu == nullptr || !IsWindowVisible(menu) || pastePicked) {
+            return;
+        }
+        const auto items = reinterpret_cast<HMENU>(SendMessageW(menu, MN_GETHMENU, 0, 0));
+        wchar_t label[64] = {};
+        if (items == nullptr || GetMenuStringW(items, WM_PASTE, label, 64, MF_BYCOMMAND) <= 0) {
+            return;
+        }
+        const wchar_t letter = platform::win32::AcceleratorOf(label);
+        if (letter == 0) {
+            return;
+        }
+        pastePicked = true;
+        PostMessageW(menu, WM_CHAR, letter, 1);
+    }
+
+    HWND shownWindow = nullptr;
+
+    // Shared with the timer procedures, which take no context.
+    static inline std::set<HWND> answered;
+    static inline std::vector<SeenMessage> seen;
+    static inline bool pastePicked = false;
+};
+
+} // namespace
+
+std::unique_ptr<WindowDriver> MakeDriver() {
+    return std::make_unique<Win32Driver>();
+}
+
+} // namespace testing_support
