@@ -2,13 +2,18 @@
 #   make run      install what is missing, build the program and start it
 #   make test     install what is missing, build with the sanitizers and run the whole suite
 #   make package  install what is missing, build the Debian package in $(PACKAGE_BUILD_DIR)
+#   make windows       cross-build the Windows program, $(WINDOWS_BUILD_DIR)/app/rovidex.exe
+#   make windows-test  cross-build and run the Windows tests under Wine
+#   make windows-zip   the Windows program for download, rovidex-<version>-win64.zip
 
 BUILD_DIR         ?= build
 TEST_BUILD_DIR    ?= build-test
 PACKAGE_BUILD_DIR ?= build-package
+WINDOWS_BUILD_DIR ?= build-windows
 CMAKE_FLAGS       ?=
 
-.PHONY: run test bench package build deps clean
+.PHONY: run test bench package build deps clean windows windows-test windows-zip \
+        windows-configure
 
 run: build
 	./$(BUILD_DIR)/app/rovidex
@@ -29,8 +34,24 @@ bench: build
 package: deps
 	./packaging/build-deb $(PACKAGE_BUILD_DIR) $(CMAKE_FLAGS)
 
+# One Release build for the program and its tests: the tests try what is shipped.
+windows-configure: deps
+	cmake -S . -B $(WINDOWS_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DROVIDEX_BUILD_BENCH=OFF $(CMAKE_FLAGS)
+
+windows: windows-configure
+	cmake --build $(WINDOWS_BUILD_DIR) --target rovidex
+
+windows-test: windows-configure
+	cmake --build $(WINDOWS_BUILD_DIR)
+	./scripts/wine-prefix $(WINDOWS_BUILD_DIR)/wine-prefix
+	ctest --test-dir $(WINDOWS_BUILD_DIR) --output-on-failure
+
+windows-zip: windows
+	./packaging/make-windows-zip $(WINDOWS_BUILD_DIR)
+
 deps:
 	./scripts/install-deps
 
 clean:
-	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR) $(PACKAGE_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR) $(PACKAGE_BUILD_DIR) $(WINDOWS_BUILD_DIR)
