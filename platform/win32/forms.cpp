@@ -93,6 +93,23 @@ SIZE FrameSize(const TForm::Native& form) {
     return {rect.right - rect.left, rect.bottom - rect.top};
 }
 
+// Makes the client area exactly the layout's size at the form's density, whatever frame the
+// window system drew around it.
+void KeepClientSize(const TForm::Native& form) {
+    RECT client{};
+    GetClientRect(form.window, &client);
+    const int extraWidth = Scale(form.clientWidth, form.dpi) - client.right;
+    const int extraHeight = Scale(form.clientHeight, form.dpi) - client.bottom;
+    if (extraWidth == 0 && extraHeight == 0) {
+        return;
+    }
+    RECT frame{};
+    GetWindowRect(form.window, &frame);
+    SetWindowPos(form.window, nullptr, 0, 0, frame.right - frame.left + extraWidth,
+                 frame.bottom - frame.top + extraHeight,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 // Everything that depends on the density: the font, the icons, the controls' places, the
 // frame around the fixed client area, and the hint's width.
 void ApplyDpi(TForm::Native& form, UINT dpi, const RECT* suggested) {
@@ -116,6 +133,7 @@ void ApplyDpi(TForm::Native& form, UINT dpi, const RECT* suggested) {
         SetWindowPos(form.window, nullptr, 0, 0, frame.cx, frame.cy,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
+    KeepClientSize(form);
     TTTOOLINFOW tool = FormHintTool(form.window);
     SendMessageW(form.hint, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
     SendMessageW(form.hint, TTM_SETMAXTIPWIDTH, 0, Scale(kHintMaxWidth, dpi));
@@ -281,9 +299,11 @@ TForm::Native::Native(TForm& owner, int width, int height)
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     CreateWindowExW(0, win32::kFormClass, L"", win32::kFormStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                     width, height, nullptr, nullptr, instance, this);
+    // The tooltip is owned by no window: a topmost window that the form owns would keep Wine
+    // from putting the form itself on top during a search.
     hint = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                            WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
-                           CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr, instance, nullptr);
+                           CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, nullptr);
     SendMessageW(hint, TTM_SETDELAYTIME, TTDT_INITIAL, win32::kHintPauseMs);
     SendMessageW(hint, TTM_SETDELAYTIME, TTDT_AUTOPOP, win32::kHintShownMs);
     TTTOOLINFOW tool = win32::FormHintTool(window);

@@ -2,6 +2,7 @@
 // the keyboard state that goes with them, mouse clicks, the context menu), and the thread's
 // queue handled through the program's own message handling until it is idle.
 #include "driver.h"
+#include "message_boxes.h"
 #include "platform/win32/dpi.h"
 #include "platform/win32/native.h"
 #include "platform/win32/text.h"
@@ -522,50 +523,15 @@ private:
         return text;
     }
 
-    static BOOL CALLBACK AnswerOne(HWND window, LPARAM /*unused*/) {
-        wchar_t className[16] = {};
-        GetClassNameW(window, className, 16);
-        if (std::wstring_view(className) != L"#32770" || !IsWindowVisible(window) ||
-            answered.contains(window)) {
-            return TRUE;
-        }
-        answered.insert(window);
-        seen.push_back(Describe(window));
-        SendMessageW(GetDlgItem(window, IDOK), BM_CLICK, 0, 0);
-        return TRUE;
-    }
-
     static void CALLBACK AnswerMessageBoxes(HWND, UINT, UINT_PTR, DWORD) {
-        EnumThreadWindows(GetCurrentThreadId(), AnswerOne, 0);
-    }
-
-    // The text and icon of a message box: its static controls, one of them the icon.
-    static SeenMessage Describe(HWND box) {
-        SeenMessage message;
-        const HICON error = LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_ERROR));
-        for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
-             child = GetWindow(child, GW_HWNDNEXT)) {
-            wchar_t className[16] = {};
-            GetClassNameW(child, className, 16);
-            if (CompareStringOrdinal(className, -1, L"Static", -1, TRUE) != CSTR_EQUAL) {
-                continue;
-            }
-            if ((GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
-                message.error =
-                    reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0)) == error;
-                continue;
-            }
-            std::wstring text;
-            for (wchar_t c : platform::win32::WindowText(child)) {
-                if (c != L'\n') {
-                    text.push_back(c);
-                }
-            }
-            if (!text.empty()) {
-                message.text = Narrow(text);
+        // A box that is gone may lend its handle to the next one.
+        std::erase_if(answered, [](HWND box) { return !IsWindow(box) || !IsWindowVisible(box); });
+        for (HWND box : ShownMessageBoxes()) {
+            if (answered.insert(box).second) {
+                seen.push_back(Describe(box));
+                AnswerOk(box);
             }
         }
-        return message;
     }
 
     static void CALLBACK PickPaste(HWND, UINT, UINT_PTR, DWORD) {

@@ -1,10 +1,17 @@
 // Runs the window tests on the Win32 back end: every test in this one thread, whose message
-// queue the driver works through, under Wine or on Windows.
+// queue the driver works through, under Wine or on Windows. With ROVIDEX_WINDOW_TEST_CHILD
+// set, runs that one child routine instead (see child_process.h).
+#include "child_process.h"
 #include "platform/application.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 int main(int argc, char* argv[]) {
+    if (const char* routine = std::getenv(testing_support::kChildRoutineVariable);
+        routine != nullptr && *routine != '\0') {
+        return testing_support::RunChildRoutine(routine);
+    }
     platform::TApplication application(argc, argv);
     application.Initialize();
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,0 +1,309 @@
+// What only the Win32 back end has to get right: the dialog manager's tab stops and stacking,
+// the font and the density, the hint's timing, the resources the program carries, Enter and
+// Escape as a dialog box knows them, and the owner of the message boxes.
+#include "message_boxes.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/win32/native.h"
+#include "platform/win32/text.h"
+#include "window_fixture.h"
+#include "wizard/pages.h"
+#include "wizard/texts.h"
+
+#include <algorithm>
+#include <commctrl.h>
+#include <string>
+#include <vector>
+#include <windows.h>
+
+using testing_support::Bounds;
+using testing_support::Key;
+using testing_support::WindowTest;
+using namespace rtl::literals;
+
+namespace {
+
+HWND WindowOf(const platform::TControl* control) {
+    return control->GetNative().window;
+}
+
+RECT PlaceOf(HWND control) {
+    RECT place{};
+    GetWindowRect(control, &place);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&place), 2);
+    return place;
+}
+
+std::string ResourceText(LPCWSTR type, int id) {
+    const HMODULE module = GetModuleHandleW(nullptr);
+    const HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(id), type);
+    if (found == nullptr) {
+        return {};
+    }
+    const auto* bytes = static_cast<const char*>(LockResource(LoadResource(module, found)));
+    return std::string(bytes, SizeofResource(module, found));
+}
+
+} // namespace
+
+class Win32Window : public WindowTest {
+protected:
+    HWND Window() const { return form->GetNative().window; }
+};
+
+TEST_F(Win32Window, TabStopsFollowTheTabOrderAtTheTopOfTheStack) {
+    const std::vector<platform::TControl*> order = {form->Edit1,   form->Edit2,   form->Edit3,
+                                                    form->Button1, form->Button2, form->SpinEdit1,
+                                                    form->ListBox1};
+    // The dialog manager goes down the stack from the top: the tab order's controls come
+    // first, each followed by nothing else that takes the focus.
+    std::vector<HWND> stops;
+    for (HWND child = GetWindow(Window(), GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        if ((GetWindowLongPtrW(child, GWL_STYLE) & WS_TABSTOP) != 0) {
+            stops.push_back(child);
+        }
+    }
+    std::vector<HWND> expected;
+    for (platform::TControl* control : order) {
+        expected.push_back(WindowOf(control));
+    }
+    EXPECT_EQ(stops, expected);
+    // The list lies beneath the buttons and the fields, and every label beneath the list.
+    HWND below = GetWindow(WindowOf(form->ListBox1), GW_HWNDNEXT);
+    int labels = 0;
+    for (; below != nullptr; below = GetWindow(below, GW_HWNDNEXT)) {
+        const platform::TControl* control = platform::win32::ControlOf(below);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->GetNative().kind, platform::TControl::Native::Kind::Label);
+        ++labels;
+    }
+    EXPECT_EQ(labels, 11);
+}
+
+TEST_F(Win32Window, FieldsAreNamedAfterTheirCaptions) {
+    const struct {
+        platform::TControl* control;
+        std::string_view name;
+    } names[] = {{form->Edit1, "Aktuális szám"_cp1252},
+                 {form->Edit2, "Kirakandó szám"_cp1252},
+                 {form->Edit3, "Megváltozott szám"_cp1252},
+                 {form->SpinEdit1, "Max gombnyomás"_cp1252},
+                 {form->ListBox1, "Megoldás"_cp1252}};
+    for (const auto& n : names) {
+        EXPECT_EQ(n.control->GetNative().accessibleName, platform::win32::Widen(n.name));
+    }
+}
+
+TEST_F(Win32Window, FontIsTheOutlineDialogFontAtEightPoints) {
+    const platform::TForm::Native& native = form->GetNative();
+    ASSERT_EQ(native.dpi, 96u) << "the tests expect a screen of 96 dpi";
+    LOGFONTW font{};
+    ASSERT_NE(GetObjectW(native.font, sizeof font, &font), 0);
+    EXPECT_EQ(std::wstring(font.lfFaceName), L"Microsoft Sans Serif");
+    EXPECT_EQ(font.lfHeight, -11);
+    for (platform::TControl* control : native.controls) {
+        EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(WindowOf(control), WM_GETFONT, 0, 0)),
+                  native.font);
+    }
+}
+
+TEST_F(Win32Window, NarrowedLinesFitExactlyAndButtonCaptionsFit) {
+    const HWND label = WindowOf(form->Label1);
+    const HDC dc = GetDC(label);
+    SelectObject(dc, form->GetNative().font);
+    const auto widthOf = [dc](std::string_view text) {
+        const std::wstring wide = platform::win32::Widen(text);
+        SIZE extent{};
+        GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
+        return extent.cx;
+    };
+    RECT client{};
+    GetClientRect(label, &client);
+    for (const wizard::Page& page : {wizard::StartPage(), wizard::UnsolvablePage()}) {
+        form->Label1->SetCaption(page.lines[0]);
+        const double scale = form->Label1->HorizontalScale();
+        ASSERT_LT(scale, 1.0);
+        EXPECT_NEAR(widthOf(page.lines[0]) * scale, client.right, 0.5);
+    }
+    for (wizard::TButton* button : {form->Button1, form->Button2}) {
+        std::string caption = button->Caption();
+        std::erase(caption, '&');
+        EXPECT_LT(widthOf(caption),
+                  PlaceOf(WindowOf(button)).right - PlaceOf(WindowOf(button)).left - 8);
+    }
+    ReleaseDC(label, dc);
+}
+
+TEST_F(Win32Window, LayoutAndFontFollowTheMonitorsDensity) {
+    const auto moveTo = [this](UINT dpi) {
+        RECT suggested{};
+        GetWindowRect(Window(), &suggested);
+        SendMessageW(Window(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                     reinterpret_cast<LPARAM>(&suggested));
+    };
+    moveTo(144);
+    RECT client{};
+    GetClientRect(Window(), &client);
+    EXPECT_EQ(client.right, 438);
+    EXPECT_EQ(client.bottom, 350);
+    LOGFONTW font{};
+    GetObjectW(form->GetNative().font, sizeof font, &font);
+    EXPECT_EQ(font.lfHeight, -16);
+    const RECT edit = PlaceOf(WindowOf(form->Edit1));
+    EXPECT_EQ(edit.left, 23);
+    EXPECT_EQ(edit.top, 260);
+    EXPECT_EQ(edit.right - edit.left, 120);
+    EXPECT_EQ(edit.bottom - edit.top, 31);
+    // In pixels of the 96 dpi design nothing moved.
+    EXPECT_EQ(driver->BoundsOf(*form->Edit1), (Bounds{15, 173, 80, 21}));
+    EXPECT_EQ(driver->BoundsOf(*form->SpinEdit1), (Bounds{218, 172, 41, 22}));
+    EXPECT_EQ(driver->ClientBounds(*form), (Bounds{0, 0, 292, 233}));
+    SavePicture("start-page-144-dpi");
+
+    moveTo(96);
+    GetClientRect(Window(), &client);
+    EXPECT_EQ(client.right, 292);
+    EXPECT_EQ(client.bottom, 233);
+    EXPECT_EQ(PlaceOf(WindowOf(form->Edit1)).left, 15);
+}
+
+TEST_F(Win32Window, HintWaitsHalfASecondAndShowsForTwoAndAHalf) {
+    const HWND hint = form->GetNative().hint;
+    EXPECT_EQ(SendMessageW(hint, TTM_GETDELAYTIME, TTDT_INITIAL, 0), 500);
+    EXPECT_EQ(SendMessageW(hint, TTM_GETDELAYTIME, TTDT_AUTOPOP, 0), 2500);
+    // Lines break only where the hint breaks them.
+    const HWND label = WindowOf(form->Label1);
+    const HDC dc = GetDC(label);
+    SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hint, WM_GETFONT, 0, 0)));
+    const std::wstring first = platform::win32::Widen(wizard::texts::kHintFirstLine);
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, first.c_str(), static_cast<int>(first.size()), &extent);
+    ReleaseDC(label, dc);
+    EXPECT_GT(SendMessageW(hint, TTM_GETMAXTIPWIDTH, 0, 0), extent.cx);
+}
+
+TEST_F(Win32Window, ResourcesCarryTheIconVersionAndManifest) {
+    ICONINFO info{};
+    const auto big = reinterpret_cast<HICON>(SendMessageW(Window(), WM_GETICON, ICON_BIG, 0));
+    ASSERT_TRUE(GetIconInfo(big, &info));
+    BITMAP bitmap{};
+    GetObjectW(info.hbmColor, sizeof bitmap, &bitmap);
+    EXPECT_EQ(bitmap.bmWidth, GetSystemMetrics(SM_CXICON));
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+
+    const std::string manifest = ResourceText(MAKEINTRESOURCEW(24), 1); // RT_MANIFEST
+    EXPECT_NE(manifest.find("Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""),
+              std::string::npos);
+    EXPECT_NE(manifest.find("PerMonitorV2"), std::string::npos);
+    EXPECT_NE(manifest.find("true/pm"), std::string::npos);
+
+    // The manifest is in force: the program's common controls are those of version 6.
+    ACTCTX_SECTION_KEYED_DATA redirection{};
+    redirection.cbSize = sizeof redirection;
+    EXPECT_TRUE(FindActCtxSectionStringW(0, nullptr, ACTIVATION_CONTEXT_SECTION_DLL_REDIRECTION,
+                                         L"comctl32.dll", &redirection));
+    wchar_t controls[MAX_PATH] = {};
+    GetModuleFileNameW(GetModuleHandleW(L"comctl32.dll"), controls, MAX_PATH);
+    std::wstring loaded = controls;
+    CharLowerW(loaded.data());
+    EXPECT_NE(loaded.find(L"microsoft.windows.common-controls_6595b64144ccf1df_6.0."),
+              std::wstring::npos)
+        << platform::win32::Narrow(loaded);
+
+    // The version block names the project's version.
+    wchar_t program[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, program, MAX_PATH);
+    std::vector<char> block(GetFileVersionInfoSizeW(program, nullptr));
+    ASSERT_FALSE(block.empty());
+    ASSERT_TRUE(GetFileVersionInfoW(program, 0, static_cast<DWORD>(block.size()), block.data()));
+    wchar_t* value = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueW(block.data(), L"\\StringFileInfo\\040E04B0\\FileVersion",
+                               reinterpret_cast<void**>(&value), &length));
+    EXPECT_EQ(std::wstring(value), platform::win32::Widen(ROVIDEX_VERSION));
+}
+
+TEST_F(Win32Window, EnterPressesTheFocusedButtonAndEscapeClosesNothing) {
+    TypeInto(*form->Edit1, "012345");
+    TypeInto(*form->Edit2, "111112");
+    ClickNext();
+    ASSERT_EQ(form->State.Step, 1);
+    form->Button2->SetFocus();
+    driver->Press(Key::Escape);
+    EXPECT_EQ(form->State.Step, 1);
+    EXPECT_TRUE(IsWindowVisible(Window()));
+    // As in any dialog box, the focused button is the one Enter presses.
+    driver->Press(Key::Enter);
+    EXPECT_EQ(form->State.Step, 2);
+    // In a field Enter is a typed character, which the key filter discards.
+    ClickBack();
+    ClickBack();
+    ASSERT_EQ(form->State.Step, 0);
+    form->Edit1->SetFocus();
+    driver->Press(Key::Enter);
+    EXPECT_EQ(form->State.Step, 0);
+    EXPECT_EQ(form->Edit1->Text(), "012345");
+}
+
+namespace {
+
+struct OwnerSeen {
+    HWND owner = nullptr;
+    bool windowEnabled = true;
+    std::wstring title;
+    testing_support::SeenMessage message;
+    bool answered = false;
+};
+OwnerSeen ownerSeen;
+
+void CALLBACK NoteOwnerAndAnswer(HWND, UINT, UINT_PTR, DWORD) {
+    for (HWND box : testing_support::ShownMessageBoxes()) {
+        if (ownerSeen.answered) {
+            continue;
+        }
+        ownerSeen.owner = GetWindow(box, GW_OWNER);
+        ownerSeen.windowEnabled = IsWindowEnabled(ownerSeen.owner) != FALSE;
+        ownerSeen.title = platform::win32::WindowText(box);
+        ownerSeen.message = testing_support::Describe(box);
+        ownerSeen.answered = true;
+        testing_support::AnswerOk(box);
+    }
+}
+
+} // namespace
+
+TEST_F(Win32Window, MessageBoxesBelongToTheWindowAndGiveTheFocusBack) {
+    TypeInto(*form->Edit2, "01");
+    const struct {
+        std::function<void()> show;
+        std::wstring title;
+        bool error;
+        std::string text;
+    } boxes[] = {
+        {[] { platform::MessageDlg("Two\rlines", platform::mtInformation, {platform::mbOK}, 0); },
+         L"Information", false, "Two\rlines"},
+        {[] { platform::MessageDlg("Stop", platform::mtError, {platform::mbOK}, 0); }, L"Error",
+         true, "Stop"},
+        // The message loop's own error box carries the program's title and a full stop.
+        {[] { platform::RunHandler([] { throw rtl::EConvertError("'x' is not a number"); }); },
+         L"Rovidex", true, "'x' is not a number."},
+    };
+    for (const auto& box : boxes) {
+        ownerSeen = {};
+        const UINT_PTR timer = SetTimer(nullptr, 0, 10, NoteOwnerAndAnswer);
+        box.show();
+        KillTimer(nullptr, timer);
+        ASSERT_TRUE(ownerSeen.answered);
+        EXPECT_EQ(ownerSeen.owner, Window());
+        EXPECT_FALSE(ownerSeen.windowEnabled) << "the box is modal";
+        EXPECT_EQ(ownerSeen.title, box.title);
+        EXPECT_EQ(ownerSeen.message.error, box.error);
+        EXPECT_EQ(ownerSeen.message.text, box.text);
+        EXPECT_TRUE(IsWindowEnabled(Window()));
+        EXPECT_TRUE(HasFocus(*form->Edit2));
+    }
+    driver->Type("2");
+    EXPECT_EQ(form->Edit2->Text(), "012");
+}
