@@ -1,5 +1,6 @@
-// How the program ends: at once on the internal error, after its message box, and through its
-// own message loop when the player closes the window. Each runs in a copy of the test program.
+// How the program starts and ends: the shipped program shows its window and ends when the
+// player closes it; the internal error ends the program at once after its message box; Alt+F4
+// ends the program's own message loop. Each runs in a process of its own.
 #include "child_process.h"
 #include "driver.h"
 #include "message_boxes.h"
@@ -159,6 +160,52 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StopCase{"MapOfNoOperations", "internal-error/zeroed-map"},
                       StopCase{"MapThatCannotReachTheTarget", "internal-error/rotation-only-map"}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// The shipped program, from the build beside the tests: it shows its window, centred and of
+// the layout's size, and ends with exit code 0 when the window is closed.
+TEST(ShippedProgram, ShowsItsWindowAndEndsWhenItIsClosed) {
+    wchar_t tests[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, tests, MAX_PATH);
+    std::wstring program = tests;
+    program = program.substr(0, program.find_last_of(L'\\'));
+    program = program.substr(0, program.find_last_of(L'\\')) + L"\\app\\rovidex.exe";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started{};
+    std::wstring commandLine = L"\"" + program + L"\"";
+    ASSERT_TRUE(CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
+                               nullptr, nullptr, &startup, &started))
+        << platform::win32::Narrow(program);
+
+    // The window exists a little before the program shows it.
+    HWND window = nullptr;
+    for (int tries = 0; tries < 600; ++tries) {
+        if (WaitForSingleObject(started.hProcess, 100) == WAIT_OBJECT_0) {
+            break;
+        }
+        window = FindWindowW(L"RovidexForm", L"Ardumar Rovidex II Pre release");
+        if (window != nullptr && IsWindowVisible(window)) {
+            break;
+        }
+    }
+    ASSERT_NE(window, nullptr) << "the program made no window";
+    EXPECT_TRUE(IsWindowVisible(window));
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    EXPECT_EQ(owner, started.dwProcessId);
+    RECT client{};
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, 292);
+    EXPECT_EQ(client.bottom, 233);
+
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    ASSERT_EQ(WaitForSingleObject(started.hProcess, 60'000), WAIT_OBJECT_0);
+    DWORD exitCode = 1;
+    GetExitCodeProcess(started.hProcess, &exitCode);
+    EXPECT_EQ(exitCode, 0u);
+    CloseHandle(started.hThread);
+    CloseHandle(started.hProcess);
+}
 
 TEST(ClosingTheWindow, AltF4EndsTheMessageLoopAndTheProgram) {
     const testing_support::ChildOutcome outcome =
