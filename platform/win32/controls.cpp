@@ -123,9 +123,12 @@ TControl::Native::Native(TControl& owner, Kind type, HWND made)
 TControl::Native::~Native() {
     TForm::Native& form = control.Owner().GetNative();
     std::erase(form.controls, &control);
-    std::erase(form.tabOrder, &control);
     if (form.savedFocus == window) {
         form.savedFocus = nullptr;
+    }
+    // The control gives up the focus while it is whole: losing it runs its own rules.
+    if (GetFocus() == window) {
+        ::SetFocus(form.window);
     }
     for (HWND part : {window, arrows}) {
         if (part == nullptr) {

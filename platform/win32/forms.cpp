@@ -419,7 +419,6 @@ void TForm::SetFormStyle(TFormStyle style) {
 }
 
 void TForm::SetTabOrder(std::initializer_list<TControl*> order) {
-    native->tabOrder.assign(order);
     // The dialog manager tabs through the windows that carry WS_TABSTOP in their stacking
     // order, so the controls named go to the top of the stack in this order.
     for (TControl* control : native->controls) {

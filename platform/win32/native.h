@@ -30,8 +30,7 @@ struct TForm::Native {
     rtl::AnsiString hintText;
     std::wstring hintLines;          // the hint as the tooltip shows it, CR LF between lines
     std::vector<TControl*> controls; // in the order they were made
-    std::vector<TControl*> tabOrder;
-    HWND savedFocus = nullptr; // where the focus goes back to when the window is active again
+    HWND savedFocus = nullptr;       // where the focus goes back to when the window is active again
     bool centred = false;
 };
 
