@@ -25,6 +25,8 @@ constexpr DWORD kWaitForWindowMs = 5000;
 // Longer than the hint's pause of 500 ms, with room for a slow machine.
 constexpr DWORD kWaitForHintMs = 5000;
 constexpr UINT kAnswerEveryMs = 10;
+// How many timer ticks a context menu may stay open without its Paste being found.
+constexpr int kMenuPatienceTicks = 200;
 
 // Handles every waiting message, and those that handling posts, until none is left.
 void Pump() {
@@ -213,6 +215,7 @@ public:
         // player types it, once the menu is up.
         const HWND window = field.GetNative().window;
         pastePicked = false;
+        menuTicks = 0;
         const UINT_PTR timer = SetTimer(nullptr, 0, kAnswerEveryMs, PickPaste);
         PostMessageW(window, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window), -1);
         Pump();
@@ -541,11 +544,14 @@ private:
         }
         const auto items = reinterpret_cast<HMENU>(SendMessageW(menu, MN_GETHMENU, 0, 0));
         wchar_t label[64] = {};
-        if (items == nullptr || GetMenuStringW(items, WM_PASTE, label, 64, MF_BYCOMMAND) <= 0) {
-            return;
-        }
-        const wchar_t letter = platform::win32::AcceleratorOf(label);
+        const bool found =
+            items != nullptr && GetMenuStringW(items, WM_PASTE, label, 64, MF_BYCOMMAND) > 0;
+        const wchar_t letter = found ? platform::win32::AcceleratorOf(label) : 0;
         if (letter == 0) {
+            // A menu without Paste is closed again rather than left waiting for the player.
+            if (++menuTicks > kMenuPatienceTicks) {
+                EndMenu();
+            }
             return;
         }
         pastePicked = true;
@@ -558,6 +564,7 @@ private:
     static inline std::set<HWND> answered;
     static inline std::vector<SeenMessage> seen;
     static inline bool pastePicked = false;
+    static inline int menuTicks = 0;
 };
 
 } // namespace
