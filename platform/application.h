@@ -41,9 +41,9 @@ private:
     std::unique_ptr<TForm> mainForm;
 };
 
-// Prepares a Qt application for the program's windows: the window font (the embedded
-// "MS Sans Serif" look-alike, or the system's sans font when it is missing), the icon, and
-// hints that appear after 500 ms. TApplication::Initialize calls it; tests call it too.
+// Prepares a Qt application for the program's windows: the window font for the display's
+// scale (see fonts.h), the icon, and hints that appear after 500 ms. TApplication::Initialize
+// calls it; tests call it too.
 void InitializeLookAndFeel();
 
 // The message loop's default handling: the error's message with a full stop added, in a

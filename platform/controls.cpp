@@ -5,6 +5,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
@@ -53,6 +56,11 @@ private:
     std::function<bool(const rtl::AnsiString&)> accepts;
 };
 
+bool IsOutlineFont(const QFont& font) {
+    const QFontInfo face(font);
+    return QFontDatabase::isSmoothlyScalable(face.family(), face.styleName());
+}
+
 } // namespace
 
 // ---- TLabel -------------------------------------------------------------------------------
@@ -89,9 +97,9 @@ QString TLabel::DisplayedText() const {
 }
 
 double TLabel::HorizontalScale() const {
-    const int needed = fontMetrics().horizontalAdvance(DisplayedText());
+    const qreal needed = QFontMetricsF(font()).horizontalAdvance(DisplayedText());
     const int available = contentsRect().width();
-    return needed > available && needed > 0 ? static_cast<double>(available) / needed : 1.0;
+    return needed > available && needed > 0 ? available / needed : 1.0;
 }
 
 void TLabel::paintEvent(QPaintEvent* event) {
@@ -100,10 +108,23 @@ void TLabel::paintEvent(QPaintEvent* event) {
         QLabel::paintEvent(event);
         return;
     }
-    // The caption is drawn at its natural width and the picture narrowed, rather than the text
-    // drawn through a scaled painter: the window font has bitmap strikes only, which Qt cannot
-    // scale as glyphs.
     const QRect area = contentsRect();
+    const int flags =
+        static_cast<int>(alignment() & ~Qt::AlignHorizontal_Mask) | static_cast<int>(Qt::AlignLeft);
+    if (IsOutlineFont(font())) {
+        // An outline face is drawn narrowed glyph by glyph, as sharp as at its natural width.
+        const qreal naturalWidth = QFontMetricsF(font()).horizontalAdvance(DisplayedText());
+        QPainter painter(this);
+        painter.translate(area.topLeft());
+        painter.scale(scale, 1.0);
+        style()->drawItemText(
+            &painter, QRect(0, 0, static_cast<int>(std::ceil(naturalWidth)) + 1, area.height()),
+            flags, palette(), isEnabled(), text(), foregroundRole());
+        return;
+    }
+    // A bitmap face is drawn at its natural width and the picture narrowed, rather than the text
+    // drawn through a scaled painter: Qt cannot scale its glyphs, and leaks those it loads for a
+    // scaled painter.
     const qreal ratio = devicePixelRatioF();
     const int naturalWidth = fontMetrics().horizontalAdvance(DisplayedText()) + 1;
     QPixmap line(QSize(static_cast<int>(std::ceil(naturalWidth * ratio)),
@@ -113,9 +134,7 @@ void TLabel::paintEvent(QPaintEvent* event) {
     {
         QPainter linePainter(&line);
         linePainter.setFont(font());
-        style()->drawItemText(&linePainter, QRect(0, 0, naturalWidth, area.height()),
-                              static_cast<int>(alignment() & ~Qt::AlignHorizontal_Mask) |
-                                  Qt::AlignLeft,
+        style()->drawItemText(&linePainter, QRect(0, 0, naturalWidth, area.height()), flags,
                               palette(), isEnabled(), text(), foregroundRole());
     }
     QPainter painter(this);

@@ -1,5 +1,6 @@
 #include "platform/forms.h"
 
+#include "platform/fonts.h"
 #include "platform/text.h"
 
 #include <QScreen>
@@ -81,6 +82,13 @@ TFormStyle TForm::FormStyle() const {
 
 void TForm::SetFormStyle(TFormStyle style) {
     SetFlag(Qt::WindowStaysOnTopHint, style == fsStayOnTop);
+}
+
+bool TForm::event(QEvent* event) {
+    if (event->type() == QEvent::Polish || event->type() == QEvent::ScreenChangeInternal) {
+        FollowDisplayScale(*this);
+    }
+    return QWidget::event(event);
 }
 
 void TForm::SetFlag(Qt::WindowType flag, bool on) {

@@ -65,6 +65,11 @@ public:
     // The creation handler, run once the form and its controls exist.
     virtual void DoCreate() {}
 
+protected:
+    // Takes the window font for the scale of the screen the window is on, when it is first
+    // shown and whenever it moves to another screen.
+    bool event(QEvent* event) override;
+
 private:
     void SetFlag(Qt::WindowType flag, bool on);
 

@@ -7,7 +7,6 @@
 #include "platform/text.h"
 #include "wizard/texts.h"
 
-#include <QApplication>
 #include <algorithm>
 
 namespace wizard {
@@ -89,7 +88,8 @@ void TForm1::CreateControls() {
     ListBox1 = new TListBox(this);
     ListBox1->SetBounds(6, 6, 279, 219);
     ListBox1->SetItemHeight(13);
-    ListBox1->setFont(QApplication::font());
+    // The list's own font is the window's face and size, so it takes the window's font, which
+    // follows the display's scale.
     ListBox1->setAccessibleName(platform::ToQString(texts::kSolutionListName));
     ListBox1->SetVisible(false);
 

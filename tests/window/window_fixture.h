@@ -16,9 +16,14 @@
 
 namespace testing_support {
 
-// Pictures of the window go next to the test binary, for a reader to look at.
+// Pictures of the window go next to the test binary, for a reader to look at; those drawn at
+// another display scale than 100 % into a folder of their own, such as pictures/scale-200.
 inline void SavePicture(QWidget* window, const QString& name) {
-    const QString folder = QCoreApplication::applicationDirPath() + "/pictures";
+    QString folder = QCoreApplication::applicationDirPath() + "/pictures";
+    const qreal ratio = window->devicePixelRatioF();
+    if (!qFuzzyCompare(ratio, 1.0)) {
+        folder += QStringLiteral("/scale-%1").arg(qRound(ratio * 100));
+    }
     QDir().mkpath(folder);
     window->grab().save(folder + "/" + name + ".png");
 }
