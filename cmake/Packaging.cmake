@@ -1,5 +1,6 @@
-# The Debian package: only the "program" install component (the executable, the desktop entry
-# and the icons), with its runtime dependencies read from the linked libraries.
+# The Debian package: only the "program" install component (the executable, the desktop entry,
+# the icons, the AppStream file, the manual page, the copyright file and the changelog), with its
+# runtime dependencies read from the linked libraries.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

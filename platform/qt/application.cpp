@@ -1,15 +1,16 @@
 #include "platform/application.h"
 
 #include "platform/forms.h"
+#include "platform/qt/fonts.h"
 #include "platform/qt/native.h"
 #include "platform/qt/text.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QSvgRenderer>
 #include <cstdio>
 #include <cstdlib>
@@ -18,7 +19,6 @@ namespace platform {
 namespace {
 
 constexpr int kHintPauseMs = 500;
-constexpr int kFontPixelHeight = 11;
 
 // The platform's hint timing: a hint appears after the pointer rests for half a second.
 class HintTimingStyle : public QProxyStyle {
@@ -31,21 +31,6 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
-
-QFont ProgramFont() {
-    // The look-alike of the classic 8-point dialog font is built into the program; without it
-    // the system's sans font stands in at the same height.
-    const int id =
-        QFontDatabase::addApplicationFont(QStringLiteral(":/rovidex/fonts/ms_sans_serif.ttf"));
-    const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    QFont font = families.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont)
-                                    : QFont(families.front());
-    if (families.isEmpty()) {
-        font.setStyleHint(QFont::SansSerif);
-    }
-    font.setPixelSize(kFontPixelHeight);
-    return font;
-}
 
 QIcon ProgramIcon() {
     QSvgRenderer renderer(QStringLiteral(":/rovidex/icons/rovidex.svg"));
@@ -93,7 +78,9 @@ void InitializeLookAndFeel() {
     }
     done = true;
     QApplication::setStyle(new HintTimingStyle);
-    QApplication::setFont(ProgramFont());
+    // Until a window shows on a screen of its own, the primary screen's scale chooses the face.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    QApplication::setFont(WindowFont(screen != nullptr ? screen->devicePixelRatio() : 1.0));
     QApplication::setWindowIcon(ProgramIcon());
 }
 

@@ -6,6 +6,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -92,6 +95,11 @@ private:
     std::function<bool(const rtl::AnsiString&)> accepts;
 };
 
+bool IsOutlineFont(const QFont& font) {
+    const QFontInfo face(font);
+    return QFontDatabase::isSmoothlyScalable(face.family(), face.styleName());
+}
+
 // The text a label shows: a label with a focus control shows its ampersand as the
 // accelerator's underline, not as text.
 QString ShownText(const QLabel& label) {
@@ -113,9 +121,9 @@ public:
     }
 
     double HorizontalScale() const {
-        const int needed = fontMetrics().horizontalAdvance(ShownText(*this));
+        const qreal needed = QFontMetricsF(font()).horizontalAdvance(ShownText(*this));
         const int available = contentsRect().width();
-        return needed > available && needed > 0 ? static_cast<double>(available) / needed : 1.0;
+        return needed > available && needed > 0 ? available / needed : 1.0;
     }
 
 protected:
@@ -125,10 +133,24 @@ protected:
             QLabel::paintEvent(event);
             return;
         }
-        // The caption is drawn at its natural width and the picture narrowed, rather than the
-        // text drawn through a scaled painter: the window font has bitmap strikes only, which
-        // Qt cannot scale as glyphs.
         const QRect area = contentsRect();
+        const int flags = static_cast<int>(alignment() & ~Qt::AlignHorizontal_Mask) |
+                          static_cast<int>(Qt::AlignLeft);
+        if (IsOutlineFont(font())) {
+            // An outline face is drawn narrowed glyph by glyph, as sharp as at its natural
+            // width.
+            const qreal naturalWidth = QFontMetricsF(font()).horizontalAdvance(ShownText(*this));
+            QPainter painter(this);
+            painter.translate(area.topLeft());
+            painter.scale(scale, 1.0);
+            style()->drawItemText(
+                &painter, QRect(0, 0, static_cast<int>(std::ceil(naturalWidth)) + 1, area.height()),
+                flags, palette(), isEnabled(), text(), foregroundRole());
+            return;
+        }
+        // A bitmap face is drawn at its natural width and the picture narrowed, rather than the
+        // text drawn through a scaled painter: Qt cannot scale its glyphs, and leaks those it
+        // loads for a scaled painter.
         const qreal ratio = devicePixelRatioF();
         const int naturalWidth = fontMetrics().horizontalAdvance(ShownText(*this)) + 1;
         QPixmap line(QSize(static_cast<int>(std::ceil(naturalWidth * ratio)),
@@ -138,9 +160,7 @@ protected:
         {
             QPainter linePainter(&line);
             linePainter.setFont(font());
-            style()->drawItemText(&linePainter, QRect(0, 0, naturalWidth, area.height()),
-                                  static_cast<int>(alignment() & ~Qt::AlignHorizontal_Mask) |
-                                      Qt::AlignLeft,
+            style()->drawItemText(&linePainter, QRect(0, 0, naturalWidth, area.height()), flags,
                                   palette(), isEnabled(), text(), foregroundRole());
         }
         QPainter painter(this);
@@ -297,8 +317,6 @@ public:
     explicit ListWidget(QWidget* parent) : QListWidget(parent) {
         setUniformItemSizes(true);
         setSelectionMode(QAbstractItemView::SingleSelection);
-        // The list has a font of its own, of the same face as the window's.
-        setFont(QApplication::font());
     }
 
     int itemHeight = 13;

@@ -1,9 +1,11 @@
 #include "platform/forms.h"
 
 #include "platform/controls.h"
+#include "platform/qt/fonts.h"
 #include "platform/qt/native.h"
 #include "platform/qt/text.h"
 
+#include <QEvent>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -27,13 +29,27 @@ void SetFlag(QWidget& window, Qt::WindowType flag, bool on) {
     }
 }
 
+// The window takes the font for the scale of the screen it is on, when it is first shown and
+// whenever it moves to another screen.
+class FormWidget : public QWidget {
+public:
+    explicit FormWidget(Qt::WindowFlags flags) : QWidget(nullptr, flags) {}
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::Polish || event->type() == QEvent::ScreenChangeInternal) {
+            FollowDisplayScale(*this);
+        }
+        return QWidget::event(event);
+    }
+};
+
 } // namespace
 
 TForm::TForm(int clientWidth, int clientHeight)
-    : native(std::make_unique<Native>(
-          new QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                                   Qt::WindowCloseButtonHint))) {
+    : native(std::make_unique<Native>(new FormWidget(
+          Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint))) {
     native->widget->setFixedSize(clientWidth, clientHeight);
     native->widget->setToolTipDuration(kHintDisplayMs);
 }

@@ -40,9 +40,9 @@ inline QWidget* WidgetOf(const TControl& control) {
 // The neutral control whose widget this is, or nullptr for a widget of no control.
 TControl* ControlOf(const QWidget* widget);
 
-// Prepares a Qt application for the program's windows: the window font (the embedded
-// "MS Sans Serif" look-alike, or the system's sans font when it is missing), the icon, and
-// hints that appear after 500 ms. TApplication::Initialize calls it; tests call it too.
+// Prepares a Qt application for the program's windows: the window font for the display's
+// scale (see fonts.h), the icon, and hints that appear after 500 ms. TApplication::Initialize
+// calls it; tests call it too.
 void InitializeLookAndFeel();
 
 } // namespace platform

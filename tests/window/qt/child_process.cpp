@@ -32,10 +32,18 @@ int RunChildRoutine(const std::string& name) {
     return found->second();
 }
 
-ChildOutcome RunInChildProcess(const std::string& name) {
+ChildOutcome RunInChildProcess(const std::string& name,
+                               const std::vector<EnvironmentChange>& environmentChanges) {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(kChildRoutineVariable), QString::fromStdString(name));
+    for (const auto& [variable, value] : environmentChanges) {
+        if (value.empty()) {
+            environment.remove(QString::fromStdString(variable));
+        } else {
+            environment.insert(QString::fromStdString(variable), QString::fromStdString(value));
+        }
+    }
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), {});
 

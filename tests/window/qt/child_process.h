@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QProcess>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace testing_support {
 
@@ -31,7 +33,12 @@ struct ChildOutcome {
     QByteArray standardError;
 };
 
+// An environment variable for the copy: the value to give it, or an empty value to remove it
+// (a scale factor or font dpi of the test run's own must not reach a copy that sets its own).
+using EnvironmentChange = std::pair<std::string, std::string>;
+
 // Starts this program again with the routine's name in the environment and waits for it.
-ChildOutcome RunInChildProcess(const std::string& name);
+ChildOutcome RunInChildProcess(const std::string& name,
+                               const std::vector<EnvironmentChange>& environmentChanges = {});
 
 } // namespace testing_support

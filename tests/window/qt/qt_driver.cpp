@@ -179,8 +179,14 @@ public:
         return !platform::WidgetOf(form)->windowIcon().isNull();
     }
 
+    // Pictures drawn at another display scale than 100 % go into a folder of their own, such
+    // as pictures/scale-200.
     void SavePicture(platform::TForm& form, const std::string& name) override {
-        const QString folder = QCoreApplication::applicationDirPath() + "/pictures";
+        QString folder = QCoreApplication::applicationDirPath() + "/pictures";
+        const qreal ratio = platform::WidgetOf(form)->devicePixelRatioF();
+        if (!qFuzzyCompare(ratio, 1.0)) {
+            folder += QStringLiteral("/scale-%1").arg(qRound(ratio * 100));
+        }
         QDir().mkpath(folder);
         platform::WidgetOf(form)->grab().save(folder + "/" + QString::fromStdString(name) + ".png");
     }

@@ -7,7 +7,11 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Always without a display; a copy may be given the offscreen platform with screens of its
+    // own (a configuration file naming their sizes and scales).
+    if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QStringLiteral("offscreen"))) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication application(argc, argv);
     platform::InitializeLookAndFeel();
     if (const QByteArray routine = qgetenv(testing_support::kChildRoutineVariable);
