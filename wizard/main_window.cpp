@@ -431,7 +431,8 @@ void TForm1::ShowSolution() {
 std::int32_t TForm1::FindPressSequence(const engine::ButtonMap& ops, std::uint8_t maxPresses,
                                        const rtl::AnsiString& startText,
                                        const rtl::AnsiString& targetText) {
-    return engine::FindPressSequence(State, *this, ops, maxPresses, startText, targetText);
+    DelayedSearchDisplay display(*this, SearchClock);
+    return engine::FindPressSequence(State, display, ops, maxPresses, startText, targetText);
 }
 
 void TForm1::EnterSearchingAppearance() {
