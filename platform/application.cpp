@@ -2,6 +2,7 @@
 
 #include "platform/forms.h"
 #include "platform/text.h"
+#include "platform/window_system.h"
 
 #include <QFontDatabase>
 #include <QIcon>
@@ -92,7 +93,8 @@ void RunHandler(const std::function<void()>& handler) {
     }
 }
 
-TApplication::TApplication(int& argc, char** argv) : qtApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv)
+    : qtApplication(ConnectToWindowSystem(argc, argv)) {}
 
 TApplication::~TApplication() = default;
 

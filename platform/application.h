@@ -14,6 +14,8 @@ class TForm;
 
 class TApplication {
 public:
+    // Connects to the window system; when the window cannot be shown, says why on standard
+    // error and ends the program with exit code 1.
     TApplication(int& argc, char** argv);
     ~TApplication();
     TApplication(const TApplication&) = delete;
@@ -37,7 +39,7 @@ public:
 private:
     void Adopt(std::unique_ptr<TForm> form);
 
-    QApplication qtApplication;
+    std::unique_ptr<QApplication> qtApplication;
     std::unique_ptr<TForm> mainForm;
 };
 
