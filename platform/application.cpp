@@ -2,6 +2,7 @@
 
 #include "platform/forms.h"
 #include "platform/text.h"
+#include "platform/translations.h"
 #include "platform/window_system.h"
 
 #include <QFontDatabase>
@@ -99,6 +100,7 @@ TApplication::TApplication(int& argc, char** argv)
 TApplication::~TApplication() = default;
 
 void TApplication::Initialize() {
+    InstallToolkitTranslations();
     InitializeLookAndFeel();
 }
 

@@ -32,9 +32,17 @@ int RunChildRoutine(const std::string& name) {
     return found->second();
 }
 
-ChildOutcome RunInChildProcess(const std::string& name) {
+ChildOutcome RunInChildProcess(const std::string& name,
+                               const std::vector<std::pair<QString, QString>>& changes) {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const auto& [variable, value] : changes) {
+        if (value.isEmpty()) {
+            environment.remove(variable);
+        } else {
+            environment.insert(variable, value);
+        }
+    }
     environment.insert(QString::fromLatin1(kChildRoutineVariable), QString::fromStdString(name));
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), {});

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QProcess>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace testing_support {
 
@@ -32,6 +34,9 @@ struct ChildOutcome {
 };
 
 // Starts this program again with the routine's name in the environment and waits for it.
-ChildOutcome RunInChildProcess(const std::string& name);
+// changes sets variables of the copy's environment; a variable set to an empty value is
+// removed.
+ChildOutcome RunInChildProcess(const std::string& name,
+                               const std::vector<std::pair<QString, QString>>& changes = {});
 
 } // namespace testing_support
