@@ -65,11 +65,19 @@ public:
     // The creation handler, run once the form and its controls exist.
     virtual void DoCreate() {}
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void SetFlag(Qt::WindowType flag, bool on);
 
     rtl::AnsiString hintText;
     bool centred = false;
+    // A window manager handles a minimise request in its own time. When the program restores
+    // the window before the window manager has reported it minimised, the late report would
+    // leave the window minimised; it is restored again then.
+    bool minimiseUnreported = false;
+    bool restoredBeforeReport = false;
 };
 
 } // namespace platform

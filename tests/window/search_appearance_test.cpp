@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
 #include <algorithm>
 #include <chrono>
 
@@ -134,6 +135,46 @@ TEST_F(SearchAppearance, AnInstantSearchLeavesTheWindowAsItWas) {
     EXPECT_EQ(form->windowHandle()->flags(), nativeFlags);
     EXPECT_EQ(form->windowState(), states);
     ExpectNormalAppearance(*form);
+}
+
+// What a window manager reports in its own time: the window was minimised. Sent as the window
+// system sends it, after the window's state has changed.
+void ReportMinimisedByWindowManager(QWidget& window) {
+    window.QWidget::setWindowState(Qt::WindowMinimized);
+    QWindowStateChangeEvent report(Qt::WindowNoState);
+    QSpontaneKeyEvent::setSpontaneous(&report);
+    QApplication::instance()->notify(&window, &report);
+}
+
+TEST_F(SearchAppearance, AMinimiseReportedAfterTheRestoreDoesNotKeepTheWindowMinimised) {
+    // The window manager had not handled the minimise when the search ended and restored the
+    // window; it reports it afterwards.
+    form->SetWindowState(platform::wsMinimized);
+    form->SetWindowState(platform::wsNormal);
+    ReportMinimisedByWindowManager(*form);
+    QApplication::processEvents();
+    EXPECT_FALSE(form->isMinimized());
+    EXPECT_EQ(form->WindowState(), platform::wsNormal);
+
+    // Minimising by the player later on is left alone.
+    ReportMinimisedByWindowManager(*form);
+    QApplication::processEvents();
+    EXPECT_TRUE(form->isMinimized());
+    form->SetWindowState(platform::wsNormal);
+}
+
+TEST_F(SearchAppearance, AMinimiseReportedInTimeIsNotRestoredTwice) {
+    form->SetWindowState(platform::wsMinimized);
+    ReportMinimisedByWindowManager(*form);
+    form->SetWindowState(platform::wsNormal);
+    QApplication::processEvents();
+    EXPECT_FALSE(form->isMinimized());
+
+    // So a minimise by the player right after the search stays.
+    ReportMinimisedByWindowManager(*form);
+    QApplication::processEvents();
+    EXPECT_TRUE(form->isMinimized());
+    form->SetWindowState(platform::wsNormal);
 }
 
 // The delay on its own, against a display that writes down what reaches it.
