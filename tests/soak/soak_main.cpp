@@ -492,7 +492,10 @@ void DropFlagsNotice(QtMsgType type, const QMessageLogContext& context, const QS
 } // namespace
 
 int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless another platform is asked for, such as a real display to watch it on.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     qtMessages = qInstallMessageHandler(DropFlagsNotice);
     QApplication application(argc, argv);
     platform::InitializeLookAndFeel();
