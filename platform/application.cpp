@@ -3,6 +3,8 @@
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/text.h"
+#include "platform/translations.h"
+#include "platform/window_system.h"
 
 #include <QIcon>
 #include <QMessageBox>
@@ -79,11 +81,13 @@ void RunHandler(const std::function<void()>& handler) {
     }
 }
 
-TApplication::TApplication(int& argc, char** argv) : qtApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv)
+    : qtApplication(ConnectToWindowSystem(argc, argv)) {}
 
 TApplication::~TApplication() = default;
 
 void TApplication::Initialize() {
+    InstallToolkitTranslations();
     InitializeLookAndFeel();
 }
 

@@ -14,12 +14,15 @@ class TForm;
 
 class TApplication {
 public:
+    // Connects to the window system; when the window cannot be shown, says why on standard
+    // error and ends the program with exit code 1.
     TApplication(int& argc, char** argv);
     ~TApplication();
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
-    // Prepares what every window uses: the program's font, icon and hint timing.
+    // Prepares what every window uses: Qt's own texts in the desktop's language, the program's
+    // font, icon and hint timing.
     void Initialize();
 
     // Creates the form, lets ref designate it before its creation handler runs, and makes it
@@ -37,7 +40,7 @@ public:
 private:
     void Adopt(std::unique_ptr<TForm> form);
 
-    QApplication qtApplication;
+    std::unique_ptr<QApplication> qtApplication;
     std::unique_ptr<TForm> mainForm;
 };
 

@@ -56,13 +56,29 @@ TWindowState TForm::WindowState() const {
 void TForm::SetWindowState(TWindowState state) {
     if (state == wsMinimized) {
         setWindowState(windowState() | Qt::WindowMinimized);
+        minimiseUnreported = isVisible();
+        restoredBeforeReport = false;
     } else if (windowState().testFlag(Qt::WindowMinimized)) {
         setWindowState(windowState() & ~Qt::WindowMinimized);
         // A restored window takes the keyboard again, so the player can type at once.
         if (isVisible()) {
             activateWindow();
         }
+        restoredBeforeReport = minimiseUnreported;
     }
+}
+
+void TForm::changeEvent(QEvent* event) {
+    // Only the window system's own reports are spontaneous; the program's requests are not.
+    if (event->type() == QEvent::WindowStateChange && event->spontaneous() && isMinimized() &&
+        minimiseUnreported) {
+        minimiseUnreported = false;
+        if (restoredBeforeReport) {
+            restoredBeforeReport = false;
+            SetWindowState(wsNormal);
+        }
+    }
+    QWidget::changeEvent(event);
 }
 
 TBorderIcons TForm::BorderIcons() const {

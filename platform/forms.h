@@ -69,12 +69,20 @@ protected:
     // Takes the window font for the scale of the screen the window is on, when it is first
     // shown and whenever it moves to another screen.
     bool event(QEvent* event) override;
+    // Restores the window again when the window system reports a minimise that it carried out
+    // after the program had restored the window.
+    void changeEvent(QEvent* event) override;
 
 private:
     void SetFlag(Qt::WindowType flag, bool on);
 
     rtl::AnsiString hintText;
     bool centred = false;
+    // A window manager handles a minimise request in its own time. When the program restores
+    // the window before the window manager has reported it minimised, the late report would
+    // leave the window minimised; it is restored again then.
+    bool minimiseUnreported = false;
+    bool restoredBeforeReport = false;
 };
 
 } // namespace platform
