@@ -12,15 +12,23 @@ PACKAGE_BUILD_DIR ?= build-package
 WINDOWS_BUILD_DIR ?= build-windows
 CMAKE_FLAGS       ?=
 
+<<<<<<< HEAD
 .PHONY: run test bench package build deps clean windows windows-test windows-zip \
         windows-configure
+=======
+.PHONY: run test bench package build configure deps clean
+>>>>>>> neutral
 
-run: build
+# Starting the program needs only the program, not the tests and benchmarks beside it.
+run: configure
+	cmake --build $(BUILD_DIR) --target rovidex
 	./$(BUILD_DIR)/app/rovidex
 
-build: deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+build: configure
 	cmake --build $(BUILD_DIR)
+
+configure: deps
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
 
 test: deps
 	cmake -S . -B $(TEST_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DROVIDEX_SANITIZE=ON \

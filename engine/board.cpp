@@ -106,4 +106,13 @@ void ApplyOperation(PuzzleState& s, int k) {
     }
 }
 
+bool OperationKeepsBoard(int k, std::int32_t board) {
+    PuzzleState s;
+    s.WorkNumber = board;
+    SplitWorkNumber(s);
+    ApplyOperation(s, k);
+    ComposeWorkNumber(s);
+    return s.WorkNumber == board;
+}
+
 } // namespace engine

@@ -42,4 +42,8 @@ void Operation6(PuzzleState& s);
 // Performs operation k (1 to 6) on Digits; any other k changes nothing.
 void ApplyOperation(PuzzleState& s, int k);
 
+// True when one press of a button that performs operation k (1 to 6) leaves the board number
+// as it was. Only Operation1 ever does, on a board whose halves each repeat one digit.
+bool OperationKeepsBoard(int k, std::int32_t board);
+
 } // namespace engine

@@ -21,7 +21,8 @@ public:
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
-    // Prepares what every window uses: the program's font, icon and hint timing.
+    // Prepares what every window uses: the toolkit's own texts in the desktop's language, the
+    // program's font, icon and hint timing.
     void Initialize();
 
     // Creates the form, lets ref designate it before its creation handler runs, and makes it

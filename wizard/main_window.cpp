@@ -27,6 +27,14 @@ bool IsBoardDigits(const rtl::AnsiString& text) {
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '5'; });
 }
 
+// A board whose halves each repeat one digit shows the same number after a press of the
+// button that turns the halves (the only operation that can keep a board), so the changed
+// number the player types is then the start number, and refusing it would leave no way on.
+bool APressCanKeep(const rtl::AnsiString& number) {
+    return number.size() == kBoardNumberLength && IsBoardDigits(number) &&
+           engine::OperationKeepsBoard(1, rtl::StrToInt(number));
+}
+
 rtl::AnsiString Spaces(int count) {
     return rtl::AnsiString(static_cast<std::size_t>(count), ' ');
 }
@@ -159,7 +167,11 @@ void TForm1::Edit1KeyUp(TObject* /*Sender*/, std::uint16_t& /*Key*/, TShiftState
 
 void TForm1::Edit3KeyUp(TObject* /*Sender*/, std::uint16_t& /*Key*/, TShiftState /*Shift*/) {
     const rtl::AnsiString changed = Edit3->Text();
-    if (changed.size() != kBoardNumberLength || changed == Edit1->Text()) {
+    if (changed.size() != kBoardNumberLength) {
+        Button2->SetEnabled(false);
+        return;
+    }
+    if (changed == Edit1->Text() && !APressCanKeep(changed)) {
         Button2->SetEnabled(false);
         return;
     }
@@ -411,7 +423,8 @@ void TForm1::ShowSolution() {
 std::int32_t TForm1::FindPressSequence(const engine::ButtonMap& ops, std::uint8_t maxPresses,
                                        const rtl::AnsiString& startText,
                                        const rtl::AnsiString& targetText) {
-    return engine::FindPressSequence(State, *this, ops, maxPresses, startText, targetText);
+    DelayedSearchDisplay display(*this, SearchClock);
+    return engine::FindPressSequence(State, display, ops, maxPresses, startText, targetText);
 }
 
 void TForm1::EnterSearchingAppearance() {

@@ -6,6 +6,7 @@
 #include "engine/state.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
+#include "wizard/delayed_search_display.h"
 #include "wizard/navigation.h"
 #include "wizard/pages.h"
 
@@ -69,12 +70,13 @@ public:
     [[noreturn]] void ReportInternalError();
     void ShowSolution();
 
-    // The press-sequence search on this window's state, showing its progress in the caption.
+    // The press-sequence search on this window's state. A search that lasts minimises the
+    // window and shows its progress in the caption (see DelayedSearchDisplay).
     std::int32_t FindPressSequence(const engine::ButtonMap& ops, std::uint8_t maxPresses,
                                    const rtl::AnsiString& startText,
                                    const rtl::AnsiString& targetText);
 
-    // The searching appearance.
+    // The searching appearance, put on at once.
     void EnterSearchingAppearance() override;
     void SetCaption(const rtl::AnsiString& caption) override;
     void RestoreNormalAppearance() override;
@@ -83,6 +85,9 @@ public:
 
     // Everything the run has found out so far, zero when the window is made.
     engine::PuzzleState State;
+
+    // Tells how long a search has run; tests put a clock of their own here.
+    DelayedSearchDisplay::Clock SearchClock = std::chrono::steady_clock::now;
 
 private:
     void CreateControls();

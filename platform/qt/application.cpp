@@ -4,6 +4,8 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/native.h"
 #include "platform/qt/text.h"
+#include "platform/qt/translations.h"
+#include "platform/qt/window_system.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -12,8 +14,6 @@
 #include <QProxyStyle>
 #include <QScreen>
 #include <QSvgRenderer>
-#include <cstdio>
-#include <cstdlib>
 
 namespace platform {
 namespace {
@@ -49,26 +49,6 @@ QIcon ProgramIcon() {
     return icon;
 }
 
-// Without a display Qt would stop with a plugin error that tells a player nothing.
-bool HasDisplay() {
-#if defined(__linux__) || defined(__FreeBSD__)
-    return std::getenv("QT_QPA_PLATFORM") != nullptr || std::getenv("DISPLAY") != nullptr ||
-           std::getenv("WAYLAND_DISPLAY") != nullptr;
-#else
-    return true;
-#endif
-}
-
-// Passes argc on to the Qt application once there is a display for it.
-int& RequireDisplay(int& argc) {
-    if (!HasDisplay()) {
-        std::fprintf(stderr, "rovidex: no display to show the window on (DISPLAY and "
-                             "WAYLAND_DISPLAY are not set)\n");
-        std::exit(1);
-    }
-    return argc;
-}
-
 } // namespace
 
 void InitializeLookAndFeel() {
@@ -96,8 +76,8 @@ void ShowException(const rtl::Exception& error) {
 }
 
 struct TApplication::Native {
-    Native(int& argc, char** argv) : application(RequireDisplay(argc), argv) {}
-    QApplication application;
+    Native(int& argc, char** argv) : application(ConnectToWindowSystem(argc, argv)) {}
+    std::unique_ptr<QApplication> application;
 };
 
 TApplication::TApplication(int& argc, char** argv) : native(std::make_unique<Native>(argc, argv)) {}
@@ -105,6 +85,7 @@ TApplication::TApplication(int& argc, char** argv) : native(std::make_unique<Nat
 TApplication::~TApplication() = default;
 
 void TApplication::Initialize() {
+    InstallToolkitTranslations();
     InitializeLookAndFeel();
 }
 

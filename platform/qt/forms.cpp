@@ -29,19 +29,56 @@ void SetFlag(QWidget& window, Qt::WindowType flag, bool on) {
     }
 }
 
-// The window takes the font for the scale of the screen it is on, when it is first shown and
-// whenever it moves to another screen.
 class FormWidget : public QWidget {
 public:
     explicit FormWidget(Qt::WindowFlags flags) : QWidget(nullptr, flags) {}
 
+    void Minimise() {
+        setWindowState(windowState() | Qt::WindowMinimized);
+        minimiseUnreported = isVisible();
+        restoredBeforeReport = false;
+    }
+
+    void Restore() {
+        if (!windowState().testFlag(Qt::WindowMinimized)) {
+            return;
+        }
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        // A restored window takes the keyboard again, so the player can type at once.
+        if (isVisible()) {
+            activateWindow();
+        }
+        restoredBeforeReport = minimiseUnreported;
+    }
+
 protected:
+    // The window takes the font for the scale of the screen it is on, when it is first shown
+    // and whenever it moves to another screen.
     bool event(QEvent* event) override {
         if (event->type() == QEvent::Polish || event->type() == QEvent::ScreenChangeInternal) {
             FollowDisplayScale(*this);
         }
         return QWidget::event(event);
     }
+
+    void changeEvent(QEvent* event) override {
+        // Only the window system's own reports are spontaneous; the program's requests are not.
+        if (event->type() == QEvent::WindowStateChange && event->spontaneous() && isMinimized() &&
+            minimiseUnreported) {
+            minimiseUnreported = false;
+            if (restoredBeforeReport) {
+                restoredBeforeReport = false;
+                Restore();
+            }
+        }
+        QWidget::changeEvent(event);
+    }
+
+private:
+    // When the program restores the window before the window manager has reported it
+    // minimised, the late report would leave the window minimised; it is restored again then.
+    bool minimiseUnreported = false;
+    bool restoredBeforeReport = false;
 };
 
 } // namespace
@@ -92,15 +129,11 @@ TWindowState TForm::WindowState() const {
 }
 
 void TForm::SetWindowState(TWindowState state) {
-    QWidget& window = *native->widget;
+    auto& window = static_cast<FormWidget&>(*native->widget);
     if (state == wsMinimized) {
-        window.setWindowState(window.windowState() | Qt::WindowMinimized);
-    } else if (window.windowState().testFlag(Qt::WindowMinimized)) {
-        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-        // A restored window takes the keyboard again, so the player can type at once.
-        if (window.isVisible()) {
-            window.activateWindow();
-        }
+        window.Minimise();
+    } else {
+        window.Restore();
     }
 }
 

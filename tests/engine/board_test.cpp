@@ -134,6 +134,8 @@ TEST(Board, PropertiesOverEveryBoard) {
             const std::int32_t once = Applied(board, op);
             ASSERT_TRUE(engine::IsBoardNumber(once));
             results.insert(once);
+            ASSERT_EQ(engine::OperationKeepsBoard(op, board), once == board)
+                << board << " op " << op;
             const int order = op == 1 ? 3 : 6;
             ASSERT_EQ(Applied(board, op, order), board) << board << " op " << op;
             if (op != 1) {

@@ -141,6 +141,20 @@ TEST_F(InputRules, ChangedNumberMustDifferFromBothNumbers) {
     }
 }
 
+TEST_F(InputRules, ChangedNumberMayEqualAStartThatOnePressKeeps) {
+    // The button that turns each half of the board leaves 000000 as it is.
+    GoToFirstPressButtonPage("000000", "202100");
+    const struct {
+        const char* changed;
+        bool next;
+    } cases[] = {{"000000", true}, {"00000", false}, {"202100", false}, {"100000", true}};
+    for (const auto& c : cases) {
+        form->Edit3->SetText("");
+        driver->Type(c.changed);
+        EXPECT_EQ(form->Button2->Enabled(), c.next) << c.changed;
+    }
+}
+
 TEST_F(InputRules, PastedTextIsTakenOnlyWhenTheFieldStillHoldsABoardNumber) {
     const struct {
         const char* field;

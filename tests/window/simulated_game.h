@@ -105,9 +105,9 @@ public:
         return ops;
     }
 
-    // A start number that every button changes: the rotation of the first operation leaves a
-    // board with three equal digits in each half as it is, and a player could not type such a
-    // "changed" number.
+    // A start number that every button changes. The rotation of the first operation leaves a
+    // board with three equal digits in each half as it is; such starts are played on purpose
+    // by tests of their own.
     std::string StartNumber(const engine::ButtonMap& map) {
         for (;;) {
             std::string start;

@@ -4,6 +4,7 @@
 #include "window_fixture.h"
 #include "wizard/texts.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <regex>
@@ -329,6 +330,32 @@ protected:
         }
         EXPECT_EQ(replay.Board(), target);
     }
+
+    // Plays the wizard from its first page to the listing against a game with the hidden map,
+    // and checks that the wizard found the map and that the listing solves the puzzle.
+    void PlayWholeRun(const ButtonMap& hidden, const std::string& start, const std::string& target,
+                      int maxPresses) {
+        SCOPED_TRACE(start + " -> " + target);
+        SimulatedGame game(hidden, start);
+
+        ASSERT_NO_FATAL_FAILURE(ExpectPage(0));
+        EXPECT_FALSE(form->Button2->Enabled());
+        ASSERT_NO_FATAL_FAILURE(EnterNumbers(start, target));
+        NextWithoutMessages();
+        ASSERT_NO_FATAL_FAILURE(ExpectPage(1));
+        EXPECT_EQ(form->SpinEdit1->Value(), kDefaultMaxPresses);
+        ASSERT_NO_FATAL_FAILURE(ChooseMaxPresses(maxPresses));
+        ASSERT_NO_FATAL_FAILURE(PlayUntil(game, start, kSolutionStep));
+
+        for (int k = 1; k <= engine::kButtonCount; ++k) {
+            EXPECT_EQ(form->State.ButtonOp[static_cast<std::size_t>(k)],
+                      hidden[static_cast<std::size_t>(k - 1)])
+                << "button " << k;
+        }
+        EXPECT_EQ(game.Board(), start) << "the board was left as the restore pages said";
+        ExpectNormalAppearance();
+        ExpectListingSolves(hidden, start, target, maxPresses);
+    }
 };
 
 // ---- A whole run against a simulated game -------------------------------------------------
@@ -355,26 +382,7 @@ TEST_P(WholeRun, IdentifiesTheHiddenMapAndListsPressesThatReachTheTarget) {
     const std::string start = c.start != nullptr ? c.start : maker.StartNumber(hidden);
     ASSERT_FALSE(PuzzleMaker::AnyButtonKeeps(hidden, start)) << start;
     const std::string target = maker.Target(hidden, start, c.scramblePresses);
-    SCOPED_TRACE(start + " -> " + target);
-    SimulatedGame game(hidden, start);
-
-    ASSERT_NO_FATAL_FAILURE(ExpectPage(0));
-    EXPECT_FALSE(form->Button2->Enabled());
-    ASSERT_NO_FATAL_FAILURE(EnterNumbers(start, target));
-    NextWithoutMessages();
-    ASSERT_NO_FATAL_FAILURE(ExpectPage(1));
-    EXPECT_EQ(form->SpinEdit1->Value(), kDefaultMaxPresses);
-    ASSERT_NO_FATAL_FAILURE(ChooseMaxPresses(c.maxPresses));
-    ASSERT_NO_FATAL_FAILURE(PlayUntil(game, start, kSolutionStep));
-
-    for (int k = 1; k <= engine::kButtonCount; ++k) {
-        EXPECT_EQ(form->State.ButtonOp[static_cast<std::size_t>(k)],
-                  hidden[static_cast<std::size_t>(k - 1)])
-            << "button " << k;
-    }
-    EXPECT_EQ(game.Board(), start) << "the board was left as the restore pages said";
-    ExpectNormalAppearance();
-    ExpectListingSolves(hidden, start, target, c.maxPresses);
+    ASSERT_NO_FATAL_FAILURE(PlayWholeRun(hidden, start, target, c.maxPresses));
     SavePicture("solution-listing");
 }
 
@@ -386,6 +394,45 @@ INSTANTIATE_TEST_SUITE_P(
                               nullptr},
                       RunCase{"ShuffledMapNinePresses", 41, true, 9, 6, nullptr},
                       RunCase{"StartWithLeadingZero", 53, true, 6, 4, "031524"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// ---- A start that one press keeps --------------------------------------------------------
+
+// The button that turns each half of the board leaves a board whose halves each repeat one
+// digit as it is: its changed number is the start number, and the wizard must take it.
+struct KeptStartCase {
+    const char* name;
+    ButtonMap hidden;
+    const char* start;
+    const char* target; // or nullptr for a target a few random presses away
+};
+
+void PrintTo(const KeptStartCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class KeptStart : public WizardFlow, public ::testing::WithParamInterface<KeptStartCase> {};
+
+TEST_P(KeptStart, TheUnchangedNumberIsTakenAndTheRunEndsInAListing) {
+    const KeptStartCase& c = GetParam();
+    const auto turning = std::find(c.hidden.begin(), c.hidden.end(), 1);
+    ASSERT_NE(turning, c.hidden.end());
+    const int turningButton = static_cast<int>(turning - c.hidden.begin()) + 1;
+    ASSERT_EQ(SimulatedGame(c.hidden, c.start).BoardAfter(turningButton), c.start);
+
+    PuzzleMaker maker(173);
+    const std::string target =
+        c.target != nullptr ? c.target : maker.Target(c.hidden, c.start, kDefaultMaxPresses);
+    ASSERT_NO_FATAL_FAILURE(PlayWholeRun(c.hidden, c.start, target, kDefaultMaxPresses));
+    EXPECT_EQ(form->State.ButtonOp[static_cast<std::size_t>(turningButton)], 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, KeptStart,
+    ::testing::Values(
+        KeptStartCase{"ZerosTurnedByTheFirstButton", kIdentity, "000000", "202100"},
+        KeptStartCase{"TurnedByTheFourthButton", {3, 5, 2, 1, 6, 4}, "333000", nullptr},
+        KeptStartCase{"TurnedByTheLastButton", {2, 3, 4, 5, 6, 1}, "111555", nullptr}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // ---- A target out of reach ----------------------------------------------------------------

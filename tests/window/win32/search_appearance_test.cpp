@@ -1,10 +1,13 @@
 // The searching appearance as Windows shows it: the window minimised, on top of the others,
 // with only the system menu in its frame and the progress in its caption, and afterwards
-// restored with the keyboard where the player left it.
+// restored with the keyboard where the player left it; a search too short to notice leaves the
+// window alone.
 #include "platform/win32/native.h"
 #include "platform/win32/text.h"
 #include "window_fixture.h"
+#include "wizard/delayed_search_display.h"
 
+#include <chrono>
 #include <commctrl.h>
 #include <string>
 #include <vector>
@@ -13,6 +16,19 @@
 using testing_support::WindowTest;
 
 namespace {
+
+// A clock that moves on by a fixed step each time it is read, so a search seems to last as
+// long as the test wants without any real waiting.
+wizard::DelayedSearchDisplay::Clock SteppingClock(std::chrono::milliseconds step) {
+    return [step, now = std::chrono::steady_clock::time_point{}]() mutable {
+        const auto reading = now;
+        now += step;
+        return reading;
+    };
+}
+
+// Long enough per reading that every search lasts past the delay.
+constexpr std::chrono::milliseconds kSlowStep{300};
 
 constexpr engine::ButtonMap kIdentity = {1, 2, 3, 4, 5, 6};
 const std::string kTitle = "Ardumar Rovidex II Pre release";
@@ -75,6 +91,7 @@ protected:
 TEST_F(SearchAppearance, ProgressShowsInTheMinimisedWindowAndTheWindowComesBack) {
     TypeInto(*form->Edit2, "1111");
     ASSERT_TRUE(HasFocus(*form->Edit2));
+    form->SearchClock = SteppingClock(kSlowStep);
     CaptionRecorder recorder(Window());
     EXPECT_EQ(form->FindPressSequence(kIdentity, 4, "000000", "111112"), 5131);
 
@@ -100,6 +117,7 @@ TEST_F(SearchAppearance, ProgressShowsInTheMinimisedWindowAndTheWindowComesBack)
 }
 
 TEST_F(SearchAppearance, ARefusedTextLeavesTheWindowAsItWas) {
+    form->SearchClock = SteppingClock(kSlowStep);
     CaptionRecorder recorder(Window());
     for (const char* start : {"", "12a", "999999", "-1"}) {
         EXPECT_THROW(form->FindPressSequence(kIdentity, 7, start, "111112"), rtl::EConvertError)
@@ -112,8 +130,21 @@ TEST_F(SearchAppearance, ARefusedTextLeavesTheWindowAsItWas) {
     EXPECT_TRUE(HasFocus(*form->Edit1));
 }
 
+TEST_F(SearchAppearance, AShortSearchLeavesTheWindowAlone) {
+    TypeInto(*form->Edit2, "1111");
+    CaptionRecorder recorder(Window());
+    form->SearchClock = SteppingClock(std::chrono::milliseconds{0});
+    EXPECT_EQ(form->FindPressSequence(kIdentity, 4, "000000", "111112"), 5131);
+    EXPECT_TRUE(recorder.changes.empty());
+    ExpectNormalWindow();
+    EXPECT_EQ(GetActiveWindow(), Window());
+    EXPECT_TRUE(HasFocus(*form->Edit2));
+}
+
 TEST_F(SearchAppearance, ASearchThatEndsAtOnceStillGivesTheWindowBack) {
-    // The start is the target: the window is minimised and restored straight away.
+    // The start is the target, and the clock makes the search last: the window is minimised
+    // and restored straight away.
+    form->SearchClock = SteppingClock(kSlowStep);
     CaptionRecorder recorder(Window());
     form->FindPressSequence(kIdentity, 3, "012345", "012345");
     ASSERT_EQ(recorder.changes.size(), 2u);
