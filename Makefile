@@ -1,6 +1,7 @@
 # The two commands of the README, and a few conveniences around CMake.
 #   make run      install what is missing, build the program and start it
-#   make test     install what is missing, build with the sanitizers and run the whole suite
+#   make test     install what is missing, and run the whole suite: linux-test and windows-test
+#   make linux-test    build with the sanitizers and run the tests of the Linux program
 #   make package  install what is missing, build the Debian package in $(PACKAGE_BUILD_DIR)
 #   make windows       cross-build the Windows program, $(WINDOWS_BUILD_DIR)/app/rovidex.exe
 #   make windows-test  cross-build and run the Windows tests under Wine
@@ -12,12 +13,8 @@ PACKAGE_BUILD_DIR ?= build-package
 WINDOWS_BUILD_DIR ?= build-windows
 CMAKE_FLAGS       ?=
 
-<<<<<<< HEAD
-.PHONY: run test bench package build deps clean windows windows-test windows-zip \
-        windows-configure
-=======
-.PHONY: run test bench package build configure deps clean
->>>>>>> neutral
+.PHONY: run test linux-test bench package build configure deps clean windows windows-test \
+        windows-zip windows-configure
 
 # Starting the program needs only the program, not the tests and benchmarks beside it.
 run: configure
@@ -30,7 +27,9 @@ build: configure
 configure: deps
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
 
-test: deps
+test: linux-test windows-test
+
+linux-test: deps
 	cmake -S . -B $(TEST_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DROVIDEX_SANITIZE=ON \
 	    -DROVIDEX_BUILD_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build $(TEST_BUILD_DIR)
