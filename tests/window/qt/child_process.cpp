@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QProcessEnvironment>
 #include <cstdio>
-#include <map>
 
 namespace testing_support {
 namespace {
@@ -11,26 +10,7 @@ namespace {
 // Generous: the copy starts a Qt application under the sanitizers.
 constexpr int kChildTimeoutMs = 120'000;
 
-std::map<std::string, ChildRoutine>& Routines() {
-    static std::map<std::string, ChildRoutine> routines;
-    return routines;
-}
-
 } // namespace
-
-bool RegisterChildRoutine(const std::string& name, ChildRoutine routine) {
-    Routines()[name] = routine;
-    return true;
-}
-
-int RunChildRoutine(const std::string& name) {
-    const auto found = Routines().find(name);
-    if (found == Routines().end()) {
-        std::fprintf(stderr, "no child routine named '%s'\n", name.c_str());
-        return 125;
-    }
-    return found->second();
-}
 
 ChildOutcome RunInChildProcess(const std::string& name,
                                const std::vector<EnvironmentChange>& environmentChanges) {

@@ -1,7 +1,6 @@
 #include "child_process.h"
 
 #include <cstdio>
-#include <map>
 #include <thread>
 #include <windows.h>
 
@@ -10,11 +9,6 @@ namespace {
 
 // Generous: under Wine a new process starts in a second or two.
 constexpr DWORD kChildTimeoutMs = 120'000;
-
-std::map<std::string, ChildRoutine>& Routines() {
-    static std::map<std::string, ChildRoutine> routines;
-    return routines;
-}
 
 // Reads a pipe to its end on a thread of its own, so that a child writing much never waits.
 class PipeReader {
@@ -50,20 +44,6 @@ std::string AsLines(const std::string& output) {
 }
 
 } // namespace
-
-bool RegisterChildRoutine(const std::string& name, ChildRoutine routine) {
-    Routines()[name] = routine;
-    return true;
-}
-
-int RunChildRoutine(const std::string& name) {
-    const auto found = Routines().find(name);
-    if (found == Routines().end()) {
-        std::fprintf(stderr, "no child routine named '%s'\n", name.c_str());
-        return 125;
-    }
-    return found->second();
-}
 
 ChildOutcome RunInChildProcess(const std::string& name) {
     SECURITY_ATTRIBUTES inherited{};
