@@ -1,5 +1,6 @@
 // The internal-error stop ends the program at once, so it runs in a copy of the test program.
 #include "child_process.h"
+#include "internal_error_text.h"
 #include "platform/qt/native.h"
 #include "platform/qt/text.h"
 #include "wizard/main_window.h"
@@ -82,19 +83,6 @@ void PrintTo(const StopCase& c, std::ostream* out) {
 
 class InternalErrorStop : public ::testing::TestWithParam<StopCase> {};
 
-QString InternalErrorText() {
-    const auto spaces = [](int n) { return QString(n, QChar(' ')); };
-    const QString contact = platform::ToQString(wizard::texts::kContactAddress);
-    const QString credit = platform::ToQString(wizard::texts::kAuthorCredit);
-    return QString::fromUtf8(
-               "Nem tudom, hogy mit csináltál, de ezt a szöveget nem lenne szabad látnod.\n\n") +
-           spaces(33) + QString::fromUtf8("A program ki fog lépni!\n\n") +
-           QString::fromUtf8(
-               "Ha van rá módod, akkor szólj légyszi nekem, hogy ezt a hibát kaptad.\n") +
-           '"' + contact + '"' + spaces(4) + QString::fromUtf8("E-mail címen elérsz.\n\n") +
-           spaces(39) + QString::fromUtf8("Elôre köszi.\n") + spaces(72) + credit;
-}
-
 TEST_P(InternalErrorStop, ShowsTheErrorMessageAndEndsTheProgramWithExitCodeZero) {
     const testing_support::ChildOutcome outcome =
         testing_support::RunInChildProcess(GetParam().routine);
@@ -112,7 +100,7 @@ TEST_P(InternalErrorStop, ShowsTheErrorMessageAndEndsTheProgramWithExitCodeZero)
     ASSERT_TRUE(out.startsWith(header)) << out.toStdString();
     ASSERT_TRUE(out.endsWith(end)) << out.toStdString();
     const QString shown = out.mid(header.size(), out.size() - header.size() - end.size());
-    EXPECT_EQ(shown.toStdString(), InternalErrorText().toStdString());
+    EXPECT_EQ(platform::FromQString(shown), testing_support::InternalErrorText());
     EXPECT_EQ(shown.split('\n', Qt::SkipEmptyParts).size(), 6);
 }
 

@@ -3,6 +3,7 @@
 // ends the program's own message loop. Each runs in a process of its own.
 #include "child_process.h"
 #include "driver.h"
+#include "internal_error_text.h"
 #include "message_boxes.h"
 #include "platform/application.h"
 #include "platform/win32/native.h"
@@ -122,20 +123,6 @@ void PrintTo(const StopCase& c, std::ostream* out) {
 
 class InternalErrorStop : public ::testing::TestWithParam<StopCase> {};
 
-std::string InternalErrorText() {
-    using rtl::literals::operator""_cp1252;
-    const auto spaces = [](int n) { return std::string(static_cast<std::size_t>(n), ' '); };
-    return std::string(
-               "Nem tudom, hogy mit csináltál, de ezt a szöveget nem lenne szabad látnod.\n\n"_cp1252) +
-           spaces(33) + std::string("A program ki fog lépni!\n\n"_cp1252) +
-           std::string(
-               "Ha van rá módod, akkor szólj légyszi nekem, hogy ezt a hibát kaptad.\n"_cp1252) +
-           '"' + std::string(wizard::texts::kContactAddress) + '"' + spaces(4) +
-           std::string("E-mail címen elérsz.\n\n"_cp1252) + spaces(39) +
-           std::string("Elôre köszi.\n"_cp1252) + spaces(72) +
-           std::string(wizard::texts::kAuthorCredit);
-}
-
 TEST_P(InternalErrorStop, ShowsTheErrorMessageAndEndsTheProgramWithExitCodeZero) {
     const testing_support::ChildOutcome outcome =
         testing_support::RunInChildProcess(GetParam().routine);
@@ -152,7 +139,7 @@ TEST_P(InternalErrorStop, ShowsTheErrorMessageAndEndsTheProgramWithExitCodeZero)
     ASSERT_GE(out.size(), header.size() + end.size());
     ASSERT_EQ(out.substr(out.size() - end.size()), end) << out;
     EXPECT_EQ(out.substr(header.size(), out.size() - header.size() - end.size()),
-              InternalErrorText());
+              testing_support::InternalErrorText());
 }
 
 INSTANTIATE_TEST_SUITE_P(
