@@ -14,7 +14,7 @@ public:
     // Minimised, kept on top of other windows, the system menu as the only border icon.
     virtual void EnterSearchingAppearance() = 0;
     virtual void SetCaption(const rtl::AnsiString& caption) = 0;
-    // The appearance of the window's description, its title back in the caption.
+    // The window's usual appearance as it was made, its title back in the caption.
     virtual void RestoreNormalAppearance() = 0;
 };
 

@@ -56,8 +56,8 @@ TForm1::TForm1() : TForm(kClientWidth, kClientHeight) {
 }
 
 void TForm1::CreateControls() {
-    // Created in the order of the window's description: later controls lie above earlier
-    // ones, so the labels lie beneath every field and ListBox1 beneath the buttons and fields.
+    // The order of creation is the stacking order: later controls lie above earlier ones, so
+    // the labels lie beneath every field and ListBox1 beneath the buttons and fields.
     const auto line = [this](int top, int width) {
         auto* label = new TLabel(this);
         label->SetBounds(5, top, width, 15);

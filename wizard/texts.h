@@ -1,6 +1,6 @@
 // Every text the window shows, as fixed code page 1252 strings. The lines are kept in the
-// order the pages show them, so this file can be read beside the page descriptions line by
-// line. A trailing blank belongs to its line.
+// order the pages show them, top to bottom and page after page, so each page's text can be
+// checked here line by line. A trailing blank belongs to its line.
 #pragma once
 
 #include "rtl/cp1252.h"

@@ -34,7 +34,7 @@ TEST_F(MainWindow, FirstDisplay) {
     SavePicture("start-page");
 }
 
-TEST_F(MainWindow, LayoutOfTheDescription) {
+TEST_F(MainWindow, FixedClientAreaAndControlLayout) {
     EXPECT_EQ(driver->ClientBounds(*form), (Bounds{0, 0, 292, 233}));
     EXPECT_TRUE(driver->FixedSizeWithoutMaximise(*form));
     EXPECT_TRUE((form->BorderIcons() ==

@@ -383,8 +383,6 @@ public:
         ReleaseDC(nullptr, screen);
         ASSERT_NE(picture, nullptr);
         const HGDIOBJ old = SelectObject(dc, picture);
-        // The window and each of its controls draw themselves into the picture, frame
-        // included: this works without a screen to copy from.
         // The window is drawn anew, frame and controls, and copied from its own surface, which
         // Wine keeps even without a screen.
         RedrawWindow(window, nullptr, nullptr,
