@@ -1,29 +1,20 @@
 #include "platform/qt/text.h"
 
-#include "rtl/cp1252.h"
+#include "rtl/utf16.h"
 
 #include <QList>
 
 namespace platform {
 
 QString ToQString(std::string_view text) {
-    QString out;
-    out.reserve(static_cast<qsizetype>(text.size()));
-    for (char byte : text) {
-        out.append(
-            QChar(static_cast<char16_t>(rtl::cp1252::ToUnicode(static_cast<unsigned char>(byte)))));
-    }
-    return out;
+    const std::u16string wide = rtl::ToUtf16(text);
+    return QString(reinterpret_cast<const QChar*>(wide.data()), static_cast<qsizetype>(wide.size()));
 }
 
 rtl::AnsiString FromQString(const QString& text) {
-    rtl::AnsiString out;
-    out.reserve(static_cast<std::size_t>(text.size()));
-    for (char32_t codePoint : text.toUcs4()) {
-        const int byte = rtl::cp1252::FromUnicode(codePoint);
-        out.push_back(byte < 0 ? '?' : static_cast<char>(byte));
-    }
-    return out;
+    return rtl::FromUtf16(
+        std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                            static_cast<std::size_t>(text.size())));
 }
 
 QString ToDisplayLines(std::string_view text) {

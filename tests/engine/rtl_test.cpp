@@ -1,5 +1,6 @@
 #include "rtl/cp1252.h"
 #include "rtl/sysutils.h"
+#include "rtl/utf16.h"
 
 #include <gtest/gtest.h>
 
@@ -55,4 +56,22 @@ TEST(Cp1252, MapsBytesToCodePointsAndBack) {
     }
     EXPECT_EQ(rtl::cp1252::ToUnicode(0x80), U'€');
     EXPECT_EQ(rtl::cp1252::FromUnicode(U'ő'), -1); // Hungarian ő is not in the code page
+}
+
+TEST(Utf16, EveryByteIsOneUnitAndComesBack) {
+    std::string all;
+    for (int byte = 0; byte < 256; ++byte) {
+        all.push_back(static_cast<char>(byte));
+    }
+    const std::u16string wide = rtl::ToUtf16(all);
+    ASSERT_EQ(wide.size(), all.size());
+    EXPECT_EQ(wide[0x80], u'€');
+    EXPECT_EQ(wide[0xF4], u'ô');
+    EXPECT_EQ(rtl::FromUtf16(wide), all);
+}
+
+TEST(Utf16, WhatTheCodePageLacksIsOneQuestionMarkACharacter) {
+    EXPECT_EQ(rtl::FromUtf16(u"ő"), "?");
+    EXPECT_EQ(rtl::FromUtf16(u"a\U0001F600b"), "a?b"); // a pair of surrogates
+    EXPECT_EQ(rtl::FromUtf16(std::u16string(1, char16_t{0xD800}) + u"x"), "?x");
 }
