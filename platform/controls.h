@@ -70,9 +70,13 @@ public:
     // is shown and enabled. The control takes the caption, without its ampersand, as its
     // accessible name.
     void SetFocusControl(TControl* control);
+    TControl* FocusControl() const { return focusControl; }
 
     // The factor by which the caption is narrowed to fit: 1 when it fits as it is.
     double HorizontalScale() const;
+
+private:
+    TControl* focusControl = nullptr;
 };
 
 // A one-line text field. OnKeyPress sees every character that typing produces, control

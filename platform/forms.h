@@ -22,6 +22,11 @@ public:
     TObject& operator=(const TObject&) = delete;
 };
 
+// The form's hint shows once the pointer has rested this long over the window, and hides again
+// after this long.
+inline constexpr int kHintPauseMs = 500;
+inline constexpr int kHintShownMs = 2500;
+
 enum class TWindowState { wsNormal, wsMinimized };
 enum class TBorderIcon : std::uint8_t { biSystemMenu = 1, biMinimize = 2 };
 enum class TFormStyle { fsNormal, fsStayOnTop };
@@ -85,6 +90,9 @@ public:
     // The creation handler, run once the form and its controls exist.
     virtual void DoCreate() {}
 
+    // The controls made on the form, in the order they were made.
+    const std::vector<TControl*>& Controls() const { return controls.List(); }
+
     Native& GetNative() const { return *native; }
 
 private:
@@ -98,6 +106,7 @@ private:
         OwnedControls(const OwnedControls&) = delete;
         OwnedControls& operator=(const OwnedControls&) = delete;
         void Add(TControl* control) { controls.push_back(control); }
+        const std::vector<TControl*>& List() const { return controls; }
 
     private:
         std::vector<TControl*> controls;

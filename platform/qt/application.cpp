@@ -6,6 +6,7 @@
 #include "platform/qt/text.h"
 #include "platform/qt/translations.h"
 #include "platform/qt/window_system.h"
+#include "platform/rules.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -17,8 +18,6 @@
 
 namespace platform {
 namespace {
-
-constexpr int kHintPauseMs = 500;
 
 // The platform's hint timing: a hint appears after the pointer rests for half a second.
 class HintTimingStyle : public QProxyStyle {
@@ -65,12 +64,8 @@ void InitializeLookAndFeel() {
 }
 
 void ShowException(const rtl::Exception& error) {
-    rtl::AnsiString message = error.Message();
-    if (!message.empty() && message.back() != '.') {
-        message += '.';
-    }
     QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(),
-                    ToDisplayLines(message), QMessageBox::Ok, QApplication::activeWindow());
+                    ToDisplayLines(ExceptionText(error)), QMessageBox::Ok, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

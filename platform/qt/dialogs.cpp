@@ -1,11 +1,10 @@
 #include "platform/dialogs.h"
 
 #include "platform/qt/text.h"
+#include "platform/rules.h"
 
 #include <QApplication>
 #include <QMessageBox>
-#include <cstdio>
-#include <cstdlib>
 
 namespace platform {
 
@@ -13,7 +12,7 @@ void MessageDlg(const rtl::AnsiString& message, TMsgDlgType type, TMsgDlgButtons
                 int /*helpContext*/) {
     const bool error = type == TMsgDlgType::mtError;
     QMessageBox box(error ? QMessageBox::Critical : QMessageBox::Information,
-                    error ? QStringLiteral("Error") : QStringLiteral("Information"),
+                    ToQString(BoxTitle(type)),
                     ToDisplayLines(message), QMessageBox::NoButton, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     for (TMsgDlgBtn button : buttons) {
@@ -22,11 +21,6 @@ void MessageDlg(const rtl::AnsiString& message, TMsgDlgType type, TMsgDlgButtons
         }
     }
     box.exec();
-}
-
-void Halt(int exitCode) {
-    std::fflush(nullptr);
-    std::_Exit(exitCode);
 }
 
 } // namespace platform

@@ -13,7 +13,6 @@
 namespace platform {
 namespace {
 
-constexpr int kHintDisplayMs = 2500;
 
 // QWidget::setWindowFlags would recreate the native window, hiding it and losing its
 // activation; the window system takes the new flags on the live window instead.
@@ -88,7 +87,7 @@ TForm::TForm(int clientWidth, int clientHeight)
           Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint))) {
     native->widget->setFixedSize(clientWidth, clientHeight);
-    native->widget->setToolTipDuration(kHintDisplayMs);
+    native->widget->setToolTipDuration(kHintShownMs);
 }
 
 TForm::~TForm() = default;

@@ -6,6 +6,7 @@
 #include "platform/forms.h"
 
 #include <QWidget>
+#include <memory>
 
 namespace platform {
 
@@ -39,6 +40,14 @@ inline QWidget* WidgetOf(const TControl& control) {
 
 // The neutral control whose widget this is, or nullptr for a widget of no control.
 TControl* ControlOf(const QWidget* widget);
+
+// Makes the native control of control, remembering which control the widget belongs to.
+std::unique_ptr<TControl::Native> MakeNative(TControl& control, QWidget* widget);
+
+// The control's widget as the class the back end made it of.
+template <class Widget> Widget& As(const TControl& control) {
+    return *static_cast<Widget*>(WidgetOf(control));
+}
 
 // Prepares a Qt application for the program's windows: the window font for the display's
 // scale (see fonts.h), the icon, and hints that appear after 500 ms. TApplication::Initialize

@@ -1,6 +1,7 @@
 #include "platform/application.h"
 
 #include "platform/forms.h"
+#include "platform/rules.h"
 #include "platform/win32/native.h"
 #include "platform/win32/resources.h"
 #include "platform/win32/text.h"
@@ -29,11 +30,8 @@ TForm* MainForm() {
 } // namespace win32
 
 void ShowException(const rtl::Exception& error) {
-    rtl::AnsiString message = error.Message();
-    if (!message.empty() && message.back() != '.') {
-        message += '.';
-    }
-    win32::ShowMessageBox(win32::WidenLines(message), win32::ProgramTitle(), MB_ICONERROR);
+    win32::ShowMessageBox(win32::WidenLines(ExceptionText(error)), win32::ProgramTitle(),
+                          MB_ICONERROR);
 }
 
 // Windows offers every program its window system, so there is nothing to check or connect.

@@ -157,12 +157,6 @@ TControl::Native::~Native() {
     }
 }
 
-TControl::TControl(TForm* form) : owner(*form) {
-    form->controls.Add(this);
-}
-
-TControl::~TControl() = default;
-
 namespace win32 {
 namespace {
 
@@ -216,6 +210,12 @@ private:
 
 } // namespace
 } // namespace win32
+
+TControl::TControl(TForm* form) : owner(*form) {
+    form->controls.Add(this);
+}
+
+TControl::~TControl() = default;
 
 bool TControl::Enabled() const {
     return IsWindowEnabled(native->window) != FALSE;

@@ -1,10 +1,9 @@
 #include "platform/dialogs.h"
 
+#include "platform/rules.h"
 #include "platform/win32/native.h"
 #include "platform/win32/text.h"
 
-#include <cstdio>
-#include <cstdlib>
 
 namespace platform {
 namespace win32 {
@@ -27,13 +26,8 @@ void MessageDlg(const rtl::AnsiString& message, TMsgDlgType type, TMsgDlgButtons
                 int /*helpContext*/) {
     // OK is the one button there is: a message box always offers it.
     const bool error = type == TMsgDlgType::mtError;
-    win32::ShowMessageBox(win32::WidenLines(message), error ? L"Error" : L"Information",
+    win32::ShowMessageBox(win32::WidenLines(message), win32::Widen(BoxTitle(type)),
                           error ? MB_ICONERROR : MB_ICONINFORMATION);
-}
-
-void Halt(int exitCode) {
-    std::fflush(nullptr);
-    std::_Exit(exitCode);
 }
 
 } // namespace platform

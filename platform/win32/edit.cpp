@@ -3,6 +3,7 @@
 // new text passes the program's check.
 #include "platform/application.h"
 #include "platform/controls.h"
+#include "platform/rules.h"
 #include "platform/win32/keys.h"
 #include "platform/win32/native.h"
 #include "platform/win32/text.h"
@@ -52,19 +53,15 @@ bool IsTyping(UINT message, WPARAM wParam) {
 
 // Runs the key filter on a typed character; false when the filter discarded it. A character
 // the filter changed goes on as the new one.
-bool FilterTyped(TEdit& edit, WPARAM& wParam) {
-    if (!edit.OnKeyPress) {
-        return true;
-    }
+bool PassesKeyFilter(TEdit& edit, WPARAM& wParam) {
     const wchar_t typed[1] = {static_cast<wchar_t>(wParam)};
-    const rtl::AnsiString asTyped = Narrow(std::wstring_view(typed, 1));
-    char key = asTyped.front();
-    RunHandler([&] { edit.OnKeyPress(&edit, key); });
-    if (key == 0) {
+    const char asTyped = Narrow(std::wstring_view(typed, 1)).front();
+    const std::optional<char> key = FilterTyped(edit, asTyped);
+    if (!key) {
         return false;
     }
-    if (key != asTyped.front()) {
-        wParam = Widen(std::string_view(&key, 1)).front();
+    if (*key != asTyped) {
+        wParam = Widen(std::string_view(&*key, 1)).front();
     }
     return true;
 }
@@ -113,7 +110,7 @@ LRESULT CALLBACK EditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
         return code;
     }
     case WM_CHAR:
-        if (!FilterTyped(edit, wParam)) {
+        if (!PassesKeyFilter(edit, wParam)) {
             return 0;
         }
         break;

@@ -18,8 +18,6 @@ constexpr wchar_t kFormClass[] = L"RovidexForm";
 constexpr DWORD kFormStyle =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr int kFontPoints = 8;
-constexpr UINT kHintPauseMs = 500;
-constexpr UINT kHintShownMs = 2500;
 // Wide enough that the hint's lines break only where the text breaks them.
 constexpr int kHintMaxWidth = 640;
 // The form's own hint tool; the controls' tools are named by their windows.
@@ -304,8 +302,8 @@ TForm::Native::Native(TForm& owner, int width, int height)
     hint = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                            WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
                            CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, nullptr);
-    SendMessageW(hint, TTM_SETDELAYTIME, TTDT_INITIAL, win32::kHintPauseMs);
-    SendMessageW(hint, TTM_SETDELAYTIME, TTDT_AUTOPOP, win32::kHintShownMs);
+    SendMessageW(hint, TTM_SETDELAYTIME, TTDT_INITIAL, kHintPauseMs);
+    SendMessageW(hint, TTM_SETDELAYTIME, TTDT_AUTOPOP, kHintShownMs);
     TTTOOLINFOW tool = win32::FormHintTool(window);
     SendMessageW(hint, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     win32::ApplyDpi(*this, win32::DpiOf(window), nullptr);

@@ -1,6 +1,7 @@
 // TLabel: a STATIC window that draws its own caption, so that a caption wider than the label
 // is narrowed to fit rather than cut off.
 #include "platform/controls.h"
+#include "platform/rules.h"
 #include "platform/win32/native.h"
 #include "platform/win32/text.h"
 
@@ -13,7 +14,7 @@ namespace {
 // A label with a focus control shows its ampersand as the accelerator's underline; any other
 // label shows the caption as it stands.
 UINT PrefixFlags(const TControl::Native& peer, HWND window) {
-    if (peer.focusControl == nullptr) {
+    if (static_cast<const TLabel&>(peer.control).FocusControl() == nullptr) {
         return DT_NOPREFIX;
     }
     const auto state = static_cast<UINT>(SendMessageW(window, WM_QUERYUISTATE, 0, 0));
@@ -137,10 +138,9 @@ void TLabel::SetAlignment(TAlignment alignment) {
 }
 
 void TLabel::SetFocusControl(TControl* control) {
-    native->focusControl = control;
+    focusControl = control;
     // Screen readers name the field after its caption.
-    control->SetAccessibleName(
-        win32::Narrow(win32::WithoutAccelerator(win32::WindowText(native->window))));
+    control->SetAccessibleName(WithoutAccelerator(win32::Narrow(win32::WindowText(native->window))));
     InvalidateRect(native->window, nullptr, FALSE);
 }
 
@@ -152,9 +152,7 @@ double TLabel::HorizontalScale() const {
     const win32::Widths widths = win32::Measure(*native, window, dc);
     SelectObject(dc, oldFont);
     ReleaseDC(window, dc);
-    return widths.needed > widths.available && widths.needed > 0
-               ? static_cast<double>(widths.available) / widths.needed
-               : 1.0;
+    return NarrowingFactor(widths.needed, widths.available);
 }
 
 } // namespace platform

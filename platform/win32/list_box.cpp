@@ -1,12 +1,14 @@
 // TListBox: a LISTBOX of lines. Ctrl+C (and Ctrl+Insert) copies every line, so the player can
 // paste the whole listing beside the game.
 #include "platform/controls.h"
+#include "platform/rules.h"
 #include "platform/win32/keys.h"
 #include "platform/win32/native.h"
 #include "platform/win32/text.h"
 
 #include <commctrl.h>
 #include <cstring>
+#include <vector>
 
 namespace platform {
 namespace win32 {
@@ -30,13 +32,11 @@ int LineCount(HWND list) {
 }
 
 void CopyAllLines(HWND list) {
-    std::wstring text;
+    std::vector<rtl::AnsiString> lines;
     for (int i = 0; i < LineCount(list); ++i) {
-        if (i > 0) {
-            text += L"\r\n";
-        }
-        text += LineAt(list, i);
+        lines.push_back(Narrow(LineAt(list, i)));
     }
+    const std::wstring text = WidenLines(CopyText(lines));
     const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
     const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
     if (memory == nullptr) {

@@ -1,5 +1,6 @@
 // The message loop's handling of one message: the accelerators of the captions and buttons,
 // then the dialog manager's keyboard handling, then the ordinary translation and dispatch.
+#include "platform/rules.h"
 #include "platform/win32/native.h"
 #include "platform/win32/text.h"
 
@@ -7,51 +8,6 @@ namespace platform::win32 {
 namespace {
 
 using Kind = TControl::Native::Kind;
-
-bool IsShown(const TControl& control) {
-    return (GetWindowLongPtrW(control.GetNative().window, GWL_STYLE) & WS_VISIBLE) != 0;
-}
-
-wchar_t UpperCase(wchar_t letter) {
-    wchar_t text[2] = {letter, L'\0'};
-    CharUpperW(text);
-    return text[0];
-}
-
-// Acts on the accelerator letter as the window's captions and buttons define it. A shown
-// button with that letter is clicked when enabled, without moving the focus; a shown caption
-// with that letter moves the focus into its field when the field is shown and enabled, and
-// otherwise the next control with the letter is tried (two captions share M). Returns whether
-// the letter belongs to any control, so that the dialog manager never applies its own rule
-// (the next control in the stacking order) to it.
-bool ApplyAccelerator(TForm& form, wchar_t letter) {
-    bool known = false;
-    for (TControl* control : form.GetNative().controls) {
-        const TControl::Native& peer = control->GetNative();
-        if ((peer.kind != Kind::Button && peer.kind != Kind::Label) ||
-            AcceleratorOf(WindowText(peer.window)) != letter) {
-            continue;
-        }
-        known = true;
-        if (!IsShown(*control)) {
-            continue;
-        }
-        if (peer.kind == Kind::Button) {
-            if (IsWindowEnabled(peer.window)) {
-                SendMessageW(form.GetNative().window, WM_COMMAND,
-                             MAKEWPARAM(GetDlgCtrlID(peer.window), BN_CLICKED),
-                             reinterpret_cast<LPARAM>(peer.window));
-            }
-            return true;
-        }
-        TControl* field = peer.focusControl;
-        if (field != nullptr && IsShown(*field) && field->Enabled()) {
-            field->SetFocus();
-            return true;
-        }
-    }
-    return known;
-}
 
 // Alt and a letter anywhere on a form, or the letter alone while a button has the focus.
 bool HandleAccelerator(const MSG& message) {
@@ -67,7 +23,10 @@ bool HandleAccelerator(const MSG& message) {
     if (form == nullptr || !(altLetter ? IsCharAlphaNumericW(key) : IsCharAlphaW(key))) {
         return false;
     }
-    const bool known = ApplyAccelerator(*form, UpperCase(key));
+    const wchar_t typed[1] = {key};
+    // A letter that belongs to a control is never left to the dialog manager, whose own rule
+    // (the next control in the stacking order) would apply.
+    const bool known = ApplyAccelerator(*form, Narrow(std::wstring_view(typed, 1)).front());
     // A letter typed on a button that no control claims does nothing, as on a button alone.
     return known || buttonLetter;
 }

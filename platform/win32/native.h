@@ -53,7 +53,6 @@ struct TControl::Native {
 
     // TLabel
     TAlignment alignment = TAlignment::taLeftJustify;
-    TControl* focusControl = nullptr;
     // TEdit: the check of text that does not arrive by typing, and the depth of the edit's
     // own message handling, so the check runs once around the outermost message.
     std::function<bool(const rtl::AnsiString&)> textFilter;

@@ -3,13 +3,13 @@
 // beeps at anything else printable, and a typed number outside the bounds becomes the nearest
 // bound when the field loses the focus.
 #include "platform/controls.h"
+#include "platform/rules.h"
 #include "platform/win32/keys.h"
 #include "platform/win32/native.h"
 #include "platform/win32/text.h"
 
 #include <algorithm>
 #include <commctrl.h>
-#include <optional>
 
 namespace platform {
 namespace win32 {
@@ -26,27 +26,15 @@ std::wstring DecimalSeparator() {
 }
 
 bool MayBeTyped(wchar_t typed) {
-    if (typed < 0x20) {
-        return typed != kEnter; // Backspace and the Ctrl characters keep their effect
-    }
-    return (typed >= L'0' && typed <= L'9') || typed == L'+' || typed == L'-' ||
-           DecimalSeparator().find(typed) != std::wstring::npos;
-}
-
-// The number the text stands for, or nothing when it is no number.
-std::optional<int> NumberOf(const rtl::AnsiString& text) {
-    try {
-        return rtl::StrToInt(text);
-    } catch (const rtl::EConvertError&) {
-        return std::nullopt;
-    }
+    const wchar_t character[1] = {typed};
+    return SpinTakes(Narrow(std::wstring_view(character, 1)).front(),
+                     Narrow(DecimalSeparator()));
 }
 
 void CorrectToBounds(TSpinEdit& spin) {
     const TControl::Native& peer = spin.GetNative();
-    if (const auto typed = NumberOf(spin.Text());
-        typed && (*typed < peer.minValue || *typed > peer.maxValue)) {
-        spin.SetValue(std::clamp(*typed, peer.minValue, peer.maxValue));
+    if (const auto bound = SpinCorrection(spin.Text(), peer.minValue, peer.maxValue)) {
+        spin.SetValue(*bound);
     }
 }
 
@@ -118,8 +106,7 @@ void TSpinEdit::SetMaxLength(int length) {
 }
 
 int TSpinEdit::Value() const {
-    const auto typed = win32::NumberOf(Text());
-    return std::clamp(typed.value_or(native->minValue), native->minValue, native->maxValue);
+    return SpinValue(Text(), native->minValue, native->maxValue);
 }
 
 void TSpinEdit::SetValue(int value) {

@@ -19,10 +19,8 @@ rtl::AnsiString Narrow(std::wstring_view text);
 // As Widen, with each line break made CR LF, which every Windows text box breaks lines at.
 std::wstring WidenLines(std::string_view text);
 
-// A caption without its accelerator marks: "&&" stands for one ampersand, a lone one goes.
-std::wstring WithoutAccelerator(std::wstring_view caption);
-
-// The accelerator letter of a caption in upper case (the one after a lone ampersand), or 0.
+// The accelerator letter of a caption in upper case (the one after a lone ampersand), or 0,
+// for captions Windows hands over, such as a menu's.
 wchar_t AcceleratorOf(std::wstring_view caption);
 
 } // namespace platform::win32

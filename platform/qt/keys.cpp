@@ -1,0 +1,63 @@
+#include "platform/qt/keys.h"
+
+#include "platform/qt/text.h"
+
+namespace platform {
+
+TShiftState ShiftOf(Qt::KeyboardModifiers modifiers) {
+    TShiftState shift = 0;
+    if (modifiers & Qt::ShiftModifier) {
+        shift |= static_cast<std::uint8_t>(TShiftFlag::ssShift);
+    }
+    if (modifiers & Qt::AltModifier) {
+        shift |= static_cast<std::uint8_t>(TShiftFlag::ssAlt);
+    }
+    if (modifiers & Qt::ControlModifier) {
+        shift |= static_cast<std::uint8_t>(TShiftFlag::ssCtrl);
+    }
+    return shift;
+}
+
+
+KeyStroke StrokeOf(const QKeyEvent& event) {
+    KeyStroke key;
+    switch (event.key()) {
+    case Qt::Key_Backspace:
+        key.kind = KeyStroke::Kind::Backspace;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        key.kind = KeyStroke::Kind::Enter;
+        break;
+    case Qt::Key_Escape:
+        key.kind = KeyStroke::Kind::Escape;
+        break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        key.kind = KeyStroke::Kind::Tab;
+        break;
+    case Qt::Key_Delete:
+        key.kind = KeyStroke::Kind::Delete;
+        break;
+    default:
+        key.kind = event.text().isEmpty() ? KeyStroke::Kind::Other : KeyStroke::Kind::Character;
+        break;
+    }
+    if (!event.text().isEmpty()) {
+        key.text = FromQString(event.text().left(1)).front();
+    }
+    if (event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z) {
+        key.letter = static_cast<char>('A' + (event.key() - Qt::Key_A));
+    }
+    key.ctrl = event.modifiers().testFlag(Qt::ControlModifier);
+    key.alt = event.modifiers().testFlag(Qt::AltModifier);
+    return key;
+}
+
+
+bool IsAcceleratorKey(const QKeyEvent& event) {
+    return IsAcceleratorStroke(StrokeOf(event));
+}
+
+
+} // namespace platform

@@ -1,0 +1,193 @@
+#include "platform/rules.h"
+
+#include "platform/application.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+constexpr char kBackspace = 8;
+constexpr char kEnter = 13;
+constexpr char kEscape = 27;
+constexpr char kLineBreak = 13;
+
+// Upper case in code page 1252: the ASCII letters and the accented small letters of Latin-1
+// (the division sign and the y with diaeresis have no capital there).
+char UpperCase(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7)) {
+        return static_cast<char>(byte - 0x20);
+    }
+    return c;
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::optional<int> NumberOf(std::string_view text) {
+    try {
+        return rtl::StrToInt(text);
+    } catch (const rtl::EConvertError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+rtl::AnsiString WithoutAccelerator(std::string_view caption) {
+    rtl::AnsiString out;
+    out.reserve(caption.size());
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&') {
+            if (i + 1 < caption.size() && caption[i + 1] == '&') {
+                out.push_back('&');
+                ++i;
+            }
+            continue;
+        }
+        out.push_back(caption[i]);
+    }
+    return out;
+}
+
+char AcceleratorOf(std::string_view caption) {
+    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&') {
+            continue;
+        }
+        if (caption[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        return UpperCase(caption[i + 1]);
+    }
+    return 0;
+}
+
+bool ApplyAccelerator(const TForm& form, char typed) {
+    const char letter = UpperCase(typed);
+    bool known = false;
+    for (TControl* control : form.Controls()) {
+        auto* button = dynamic_cast<TButton*>(control);
+        auto* label = dynamic_cast<TLabel*>(control);
+        const bool carries = (button != nullptr && AcceleratorOf(button->Caption()) == letter) ||
+                             (label != nullptr && AcceleratorOf(label->Caption()) == letter);
+        if (!carries) {
+            continue;
+        }
+        known = true;
+        if (!control->Visible()) {
+            continue;
+        }
+        if (button != nullptr) {
+            if (button->Enabled() && button->OnClick) {
+                RunHandler([button] { button->OnClick(button); });
+            }
+            return true;
+        }
+        TControl* field = label->FocusControl();
+        if (field != nullptr && field->Visible() && field->Enabled()) {
+            field->SetFocus();
+            return true;
+        }
+    }
+    return known;
+}
+
+double NarrowingFactor(double needed, double available) {
+    if (needed <= available || needed <= 0 || available <= 0) {
+        return 1.0;
+    }
+    return available / needed;
+}
+
+bool IsAcceleratorStroke(const KeyStroke& key) {
+    return key.alt && !key.ctrl;
+}
+
+char TypedCharacter(const KeyStroke& key) {
+    if (IsAcceleratorStroke(key)) {
+        return 0;
+    }
+    switch (key.kind) {
+    case KeyStroke::Kind::Backspace:
+        return kBackspace;
+    case KeyStroke::Kind::Enter:
+        return kEnter;
+    case KeyStroke::Kind::Escape:
+        return kEscape;
+    case KeyStroke::Kind::Tab:
+    case KeyStroke::Kind::Delete:
+        return 0;
+    case KeyStroke::Kind::Character:
+    case KeyStroke::Kind::Other:
+        break;
+    }
+    const auto text = static_cast<unsigned char>(key.text);
+    if (text >= 0x20 && text != 0x7F) {
+        return key.text;
+    }
+    if (key.ctrl && key.letter >= 'A' && key.letter <= 'Z') {
+        return static_cast<char>(key.letter - 'A' + 1);
+    }
+    return 0;
+}
+
+std::optional<char> FilterTyped(TEdit& field, char typed) {
+    if (!field.OnKeyPress) {
+        return typed;
+    }
+    char key = typed;
+    RunHandler([&] { field.OnKeyPress(&field, key); });
+    if (key == 0) {
+        return std::nullopt;
+    }
+    return key;
+}
+
+bool SpinTakes(char typed, std::string_view decimalSeparator) {
+    if (static_cast<unsigned char>(typed) < 0x20) {
+        return typed != kEnter;
+    }
+    return IsDigit(typed) || typed == '+' || typed == '-' ||
+           decimalSeparator.find(typed) != std::string_view::npos;
+}
+
+int SpinValue(std::string_view text, int minValue, int maxValue) {
+    return std::clamp(NumberOf(text).value_or(minValue), minValue, maxValue);
+}
+
+std::optional<int> SpinCorrection(std::string_view text, int minValue, int maxValue) {
+    const std::optional<int> typed = NumberOf(text);
+    if (!typed || (*typed >= minValue && *typed <= maxValue)) {
+        return std::nullopt;
+    }
+    return std::clamp(*typed, minValue, maxValue);
+}
+
+rtl::AnsiString CopyText(const std::vector<rtl::AnsiString>& lines) {
+    rtl::AnsiString text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            text.push_back(kLineBreak);
+        }
+        text += lines[i];
+    }
+    return text;
+}
+
+std::string_view BoxTitle(TMsgDlgType type) {
+    return type == TMsgDlgType::mtError ? "Error" : "Information";
+}
+
+rtl::AnsiString ExceptionText(const rtl::Exception& error) {
+    rtl::AnsiString message = error.Message();
+    if (!message.empty() && message.back() != '.') {
+        message += '.';
+    }
+    return message;
+}
+
+} // namespace platform

@@ -1,0 +1,91 @@
+// The controls' rules that every back end shares, on their own: the window tests show them at
+// work through real events.
+#include "platform/rules.h"
+
+#include <gtest/gtest.h>
+
+using platform::KeyStroke;
+using Kind = KeyStroke::Kind;
+
+TEST(Captions, AmpersandsMarkTheAcceleratorAndDoubledOnesStay) {
+    const struct {
+        const char* caption;
+        const char* shown;
+        char accelerator;
+    } cases[] = {{"&Tovább", "Tovább", 'T'},
+                 {"Max &gombnyomás", "Max gombnyomás", 'G'},
+                 {"A && B", "A & B", 0},
+                 {"&&a &b", "&a b", 'B'},
+                 {"\xE1&\xE9", "\xE1\xE9", '\xC9'}, // an accented letter's capital
+                 {"plain", "plain", 0},
+                 {"end&", "end", 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::WithoutAccelerator(c.caption), c.shown) << c.caption;
+        EXPECT_EQ(platform::AcceleratorOf(c.caption), c.accelerator) << c.caption;
+    }
+}
+
+TEST(Narrowing, OnlyAnOverWideLineIsNarrowedAndJustEnough) {
+    EXPECT_DOUBLE_EQ(platform::NarrowingFactor(200, 281), 1.0);
+    EXPECT_DOUBLE_EQ(platform::NarrowingFactor(281, 281), 1.0);
+    EXPECT_DOUBLE_EQ(platform::NarrowingFactor(300, 270), 0.9);
+    EXPECT_DOUBLE_EQ(platform::NarrowingFactor(0, 0), 1.0);
+}
+
+TEST(Typing, KeysBecomeTheCharactersTheKeyFilterSees) {
+    const struct {
+        const char* name;
+        KeyStroke key;
+        char typed;
+    } cases[] = {
+        {"digit", {Kind::Character, '4', 0}, '4'},
+        {"letter", {Kind::Character, 'x', 'X'}, 'x'},
+        {"accented letter", {Kind::Character, '\xF4', 0}, '\xF4'},
+        {"Backspace", {Kind::Backspace, '\b', 0}, 8},
+        {"Enter", {Kind::Enter, '\r', 0}, 13},
+        {"Escape", {Kind::Escape, 27, 0}, 27},
+        {"Tab", {Kind::Tab, '\t', 0}, 0},
+        {"Delete", {Kind::Delete, 0x7F, 0}, 0},
+        {"arrow", {Kind::Other, 0, 0}, 0},
+        {"Ctrl+V", {Kind::Character, 22, 'V', true, false}, 22},
+        {"Ctrl+C without text", {Kind::Other, 0, 'C', true, false}, 3},
+        {"Alt+T", {Kind::Character, 't', 'T', false, true}, 0},
+        {"AltGr", {Kind::Character, '@', 'V', true, true}, '@'},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::TypedCharacter(c.key), c.typed) << c.name;
+    }
+}
+
+TEST(SpinField, TakesNumbersSignsAndTheSeparatorAndReadsWithinItsBounds) {
+    for (char c : {'0', '9', '+', '-', ',', '\b', '\x03'}) {
+        EXPECT_TRUE(platform::SpinTakes(c, ",")) << int(c);
+    }
+    for (char c : {'\r', 'a', ' ', '.', '\xE9'}) {
+        EXPECT_FALSE(platform::SpinTakes(c, ",")) << int(c);
+    }
+    const struct {
+        const char* text;
+        int value;
+        std::optional<int> corrected;
+    } cases[] = {{"7", 7, std::nullopt}, {"2", 3, 3},          {"12", 9, 9},
+                 {"", 3, std::nullopt},  {"-", 3, std::nullopt}, {"+5", 5, std::nullopt},
+                 {"-4", 3, 3}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::SpinValue(c.text, 3, 9), c.value) << c.text;
+        EXPECT_EQ(platform::SpinCorrection(c.text, 3, 9), c.corrected) << c.text;
+    }
+}
+
+TEST(Listing, CopiesEveryLineBrokenAtTheCharacter13) {
+    EXPECT_EQ(platform::CopyText({"A feladat:", "", "1. gomb 2"}), "A feladat:\r\r1. gomb 2");
+    EXPECT_EQ(platform::CopyText({}), "");
+}
+
+TEST(Errors, TheMessageLoopAddsAFullStopOnce) {
+    EXPECT_EQ(platform::ExceptionText(rtl::EConvertError("'x' is not a valid integer value")),
+              "'x' is not a valid integer value.");
+    EXPECT_EQ(platform::ExceptionText(rtl::Exception("Done.")), "Done.");
+    EXPECT_EQ(platform::BoxTitle(platform::mtError), "Error");
+    EXPECT_EQ(platform::BoxTitle(platform::mtInformation), "Information");
+}
