@@ -18,8 +18,12 @@ CMAKE_FLAGS       ?=
 build_jobs = $(patsubst -j%,%,$(lastword $(filter -j%,$(MAKEFLAGS))))
 with_jobs = $(if $(build_jobs),CMAKE_BUILD_PARALLEL_LEVEL=$(build_jobs))
 
-.PHONY: run test linux-test bench package build configure deps clean windows windows-test \
+.PHONY: run test linux-test bench package build configure clean windows windows-test \
         windows-zip windows-configure
+
+# Each target installs what its purpose needs and nothing else: starting the program needs
+# neither the tests' tools nor the Windows cross-compiler.
+deps = ./scripts/install-deps
 
 # Starting the program needs only the program, not the tests and benchmarks beside it.
 run: configure
@@ -29,25 +33,34 @@ run: configure
 build: configure
 	$(with_jobs) cmake --build $(BUILD_DIR)
 
-configure: deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+configure:
+	$(deps) run
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DROVIDEX_BUILD_TESTS=OFF \
+	    -DROVIDEX_BUILD_BENCH=OFF $(CMAKE_FLAGS)
 
 test: linux-test windows-test
 
-linux-test: deps
+linux-test:
+	$(deps) linux-test
 	cmake -S . -B $(TEST_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DROVIDEX_SANITIZE=ON \
 	    -DROVIDEX_BUILD_BENCH=OFF $(CMAKE_FLAGS)
 	$(with_jobs) cmake --build $(TEST_BUILD_DIR)
 	ctest --test-dir $(TEST_BUILD_DIR) --output-on-failure
 
-bench: build
+bench:
+	$(deps) bench
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DROVIDEX_BUILD_TESTS=OFF \
+	    -DROVIDEX_BUILD_BENCH=ON $(CMAKE_FLAGS)
+	$(with_jobs) cmake --build $(BUILD_DIR)
 	./$(BUILD_DIR)/bench/search_bench
 
-package: deps
+package:
+	$(deps) package
 	$(with_jobs) ./packaging/build-deb $(PACKAGE_BUILD_DIR) $(CMAKE_FLAGS)
 
 # One Release build for the program and its tests: the tests try what is shipped.
-windows-configure: deps
+windows-configure:
+	$(deps) windows
 	cmake -S . -B $(WINDOWS_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DROVIDEX_BUILD_BENCH=OFF $(CMAKE_FLAGS)
 
@@ -55,15 +68,14 @@ windows: windows-configure
 	$(with_jobs) cmake --build $(WINDOWS_BUILD_DIR) --target rovidex
 
 windows-test: windows-configure
+	$(deps) windows-test
 	$(with_jobs) cmake --build $(WINDOWS_BUILD_DIR)
 	./scripts/wine-prefix $(WINDOWS_BUILD_DIR)/wine-prefix
 	ctest --test-dir $(WINDOWS_BUILD_DIR) --output-on-failure
 
 windows-zip: windows
+	$(deps) windows-zip
 	./packaging/make-windows-zip $(WINDOWS_BUILD_DIR)
-
-deps:
-	./scripts/install-deps
 
 clean:
 	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR) $(PACKAGE_BUILD_DIR) $(WINDOWS_BUILD_DIR)
