@@ -1,0 +1,51 @@
+// The number fields' input rules: the key filter, and the rules that decide on every key
+// release whether Next is enabled.
+#include "engine/board.h"
+#include "wizard/field_text.h"
+#include "wizard/main_window.h"
+
+namespace wizard {
+namespace {
+
+constexpr char kBackspace = 8;
+
+// A board whose halves each repeat one digit shows the same number after a press of the
+// button that turns the halves (the only operation that can keep a board), so the changed
+// number the player types is then the start number, and refusing it would leave no way on.
+bool APressCanKeep(const rtl::AnsiString& number) {
+    return number.size() == kBoardNumberLength && IsBoardDigits(number) &&
+           engine::OperationKeepsBoard(1, rtl::StrToInt(number));
+}
+
+} // namespace
+
+void TForm1::Edit1KeyPress(TObject* /*Sender*/, char& Key) {
+    if (!((Key >= '0' && Key <= '5') || Key == kBackspace)) {
+        Key = 0;
+    }
+}
+
+void TForm1::Edit1KeyUp(TObject* /*Sender*/, std::uint16_t& /*Key*/, TShiftState /*Shift*/) {
+    const rtl::AnsiString start = Edit1->Text();
+    const rtl::AnsiString target = Edit2->Text();
+    if (start.size() != kBoardNumberLength || target.size() != kBoardNumberLength) {
+        Button2->SetEnabled(false);
+        return;
+    }
+    Button2->SetEnabled(start != target);
+}
+
+void TForm1::Edit3KeyUp(TObject* /*Sender*/, std::uint16_t& /*Key*/, TShiftState /*Shift*/) {
+    const rtl::AnsiString changed = Edit3->Text();
+    if (changed.size() != kBoardNumberLength) {
+        Button2->SetEnabled(false);
+        return;
+    }
+    if (changed == Edit1->Text() && !APressCanKeep(changed)) {
+        Button2->SetEnabled(false);
+        return;
+    }
+    Button2->SetEnabled(changed != Edit2->Text());
+}
+
+} // namespace wizard
