@@ -497,6 +497,36 @@ std::vector<EnvironmentChange> ScaleEnvironment(const ScaleCase& scale,
             {"GTEST_FILTER", testFilter}};
 }
 
+// The tests a copy of the program runs, chosen by their suites. Each suite must hold tests in
+// this program, and the copy must pass exactly as many as they hold: a suite renamed or emptied
+// fails here rather than dropping out of the run unseen.
+struct ChosenTests {
+    std::string filter;
+    int count = 0;
+};
+
+ChosenTests Suites(std::initializer_list<const char*> names) {
+    ChosenTests chosen;
+    const ::testing::UnitTest& all = *::testing::UnitTest::GetInstance();
+    for (const char* name : names) {
+        int inSuite = 0;
+        for (int i = 0; i < all.total_test_suite_count(); ++i) {
+            if (std::string(all.GetTestSuite(i)->name()) == name) {
+                inSuite += all.GetTestSuite(i)->total_test_count();
+            }
+        }
+        EXPECT_GT(inSuite, 0) << "no test in the suite " << name;
+        chosen.filter += (chosen.filter.empty() ? "" : ":") + std::string(name) + ".*";
+        chosen.count += inSuite;
+    }
+    return chosen;
+}
+
+// The line GoogleTest ends a run with when all of count tests passed.
+std::string AllPassed(int count) {
+    return "[  PASSED  ] " + std::to_string(count) + (count == 1 ? " test." : " tests.");
+}
+
 std::string Output(const testing_support::ChildOutcome& outcome) {
     return outcome.standardOutput.toStdString() + outcome.standardError.toStdString();
 }
@@ -524,16 +554,16 @@ InkSamples InkSamplesAt(const std::vector<EnvironmentChange>& environment) {
 class AtDisplayScale : public ::testing::TestWithParam<ScaleCase> {};
 
 TEST_P(AtDisplayScale, WindowTestsPass) {
+    const ChosenTests chosen = Suites({"MainWindow", "QtWindow", "WindowAtScale"});
     const testing_support::ChildOutcome outcome = testing_support::RunInChildProcess(
-        kWindowTestsRoutine,
-        ScaleEnvironment(GetParam(), "MainWindow.*:QtWindow.*:WindowAtScale.*"));
+        kWindowTestsRoutine, ScaleEnvironment(GetParam(), chosen.filter));
     ASSERT_TRUE(outcome.finished) << Output(outcome);
     const std::string out = outcome.standardOutput.toStdString();
     char ratio[64];
     std::snprintf(ratio, sizeof ratio, "device pixel ratio %g\n", GetParam().ratio);
     EXPECT_EQ(out.rfind(ratio, 0), 0u) << out;
     EXPECT_EQ(outcome.exitCode, 0) << Output(outcome);
-    EXPECT_NE(out.find("[  PASSED  ]"), std::string::npos) << out;
+    EXPECT_NE(out.find(AllPassed(chosen.count)), std::string::npos) << out;
 }
 
 // Letters grow with the window: their ink is about as many times taller and wider as the scale
@@ -588,7 +618,8 @@ TEST(DisplayScale, WindowFollowsTheScaleOfTheScreenItMovesTo) {
         {"name": "two", "x": 1000, "y": 0, "width": 1000, "height": 800, "logicalDpi": 96,
          "logicalBaseDpi": 96, "dpr": 2}]})");
     file.close();
-    std::vector<EnvironmentChange> environment = ScaleEnvironment(kOneToOne, "ScreenChange.*");
+    const ChosenTests chosen = Suites({"ScreenChange"});
+    std::vector<EnvironmentChange> environment = ScaleEnvironment(kOneToOne, chosen.filter);
     environment.front() = {"QT_QPA_PLATFORM",
                            "offscreen:configfile=" + configuration.toStdString()};
     const testing_support::ChildOutcome outcome =
@@ -596,7 +627,7 @@ TEST(DisplayScale, WindowFollowsTheScaleOfTheScreenItMovesTo) {
     ASSERT_TRUE(outcome.finished) << Output(outcome);
     EXPECT_EQ(outcome.exitCode, 0) << Output(outcome);
     const std::string out = outcome.standardOutput.toStdString();
-    EXPECT_NE(out.find("[  PASSED  ] 1 test"), std::string::npos) << out;
+    EXPECT_NE(out.find(AllPassed(chosen.count)), std::string::npos) << out;
     EXPECT_EQ(out.find("SKIPPED"), std::string::npos) << out;
 }
 
