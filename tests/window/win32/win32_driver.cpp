@@ -413,6 +413,11 @@ public:
         return platform::win32::ControlOf(focus);
     }
 
+    void FocusWindowItself(platform::TForm& form) override {
+        SetFocus(form.GetNative().window);
+        Pump();
+    }
+
     std::vector<SeenMessage> AnsweringMessages(const std::function<void()>& action) override {
         return AnsweringMessages(action, [] { return Answer::ClickOk; });
     }
