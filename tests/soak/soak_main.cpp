@@ -100,6 +100,22 @@ private:
     std::deque<std::string> recent;
 };
 
+// The window's text (code page 1252) as a failure message shows it, in UTF-8 like the rest; its
+// letters beyond ASCII are all Latin-1 ones.
+std::string Readable(const std::string& text) {
+    std::string shown;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            shown += c;
+        } else {
+            shown += static_cast<char>(0xC0 | (byte >> 6));
+            shown += static_cast<char>(0x80 | (byte & 0x3F));
+        }
+    }
+    return shown;
+}
+
 // The soak that runs, for a report when the process ends abruptly.
 Soak* running = nullptr;
 
@@ -274,7 +290,7 @@ std::string Soak::Check() {
         return "the wizard stopped on step " + std::to_string(step) + ", which shows no page";
     }
     if (form->Caption() != wizard::texts::kTitle) {
-        return "the caption is \"" + form->Caption() + "\"";
+        return "the caption is \"" + Readable(form->Caption()) + "\"";
     }
     if (driver->Minimised(*form) || form->FormStyle() != platform::fsNormal ||
         !(form->BorderIcons() ==
@@ -312,6 +328,9 @@ std::string Soak::CheckFocus() const {
                    (focused->Visible() ? "disabled" : "hidden") + " control";
         }
         return "";
+    }
+    if (const auto* label = dynamic_cast<const platform::TLabel*>(focused)) {
+        return "the focus is on the label \"" + Readable(label->Caption()) + "\"";
     }
     return "the focus is on a control that takes none";
 }
