@@ -52,6 +52,10 @@ void RemoveHint(const TForm::Native& form, HWND window) {
     SendMessageW(form.hint, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
+bool IsPartOf(const TControl::Native& peer, HWND window) {
+    return window != nullptr && (window == peer.window || window == peer.arrows);
+}
+
 bool HasOwnHint(TControl::Native::Kind kind) {
     // A label lets the mouse through to the form beneath it, whose hint then shows.
     return kind != TControl::Native::Kind::Label;
@@ -67,15 +71,23 @@ std::wstring WindowText(HWND window) {
 }
 
 void AttachPart(TControl& control, HWND part) {
-    SetWindowLongPtrW(part, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&control));
     AddHint(control.Owner().GetNative(), part);
 }
 
 TControl* ControlOf(HWND window) {
-    if (window == nullptr || FormContaining(window) == nullptr) {
+    // Only the form's own list says what is a control: the form's window, a message box or
+    // the tooltip keep other things, or nothing, in the slots a control's window has, and a
+    // window that merely lies on the form may belong to no control at all.
+    const TForm* form = FormContaining(window);
+    if (form == nullptr) {
         return nullptr;
     }
-    return reinterpret_cast<TControl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    for (TControl* control : form->GetNative().controls) {
+        if (IsPartOf(control->GetNative(), window)) {
+            return control;
+        }
+    }
+    return nullptr;
 }
 
 void Layout(TControl& control) {
@@ -108,7 +120,6 @@ void Layout(TControl& control) {
 
 TControl::Native::Native(TControl& owner, Kind type, HWND made)
     : control(owner), kind(type), window(made) {
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&owner));
     TForm::Native& form = owner.Owner().GetNative();
     // Identifiers clear of IDOK and IDCANCEL, which the dialog manager sends for Enter and
     // Escape.
@@ -142,7 +153,6 @@ TControl::Native::~Native() {
             MSAAPROPID name = PROPID_ACC_NAME;
             service->ClearHwndProps(part, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &name, 1);
         }
-        SetWindowLongPtrW(part, GWLP_USERDATA, 0);
         DestroyWindow(part);
     }
 }
@@ -153,11 +163,66 @@ TControl::TControl(TForm* form) : owner(*form) {
 
 TControl::~TControl() = default;
 
+namespace win32 {
+namespace {
+
+// Hands the focus on while a control that holds it is hidden or disabled: to the next control
+// in the tab order that is shown and enabled, as the Tab key would. Windows would otherwise
+// leave it with nothing or with the form's own window, where typing goes nowhere. A form that
+// is not active (minimised during a search, or behind a message box) gets the same control
+// back when it is active again.
+class FocusHandOver {
+public:
+    FocusHandOver(const TControl& control, bool leaving) : peer(control.GetNative()) {
+        if (!leaving) {
+            return;
+        }
+        form = &control.Owner().GetNative();
+        live = IsPartOf(peer, GetFocus());
+        saved = !live && IsPartOf(peer, form->savedFocus);
+        if (live || saved) {
+            next = GetNextDlgTabItem(form->window, peer.window, FALSE);
+            if (IsPartOf(peer, next)) {
+                next = nullptr; // no other control can take it
+            }
+        }
+    }
+    ~FocusHandOver() {
+        if (saved) {
+            form->savedFocus = next;
+        }
+        // Windows leaves the focus with nothing, with the form, or with the disabled control.
+        const HWND focus = GetFocus();
+        if (!live || (focus != nullptr && focus != form->window && !IsPartOf(peer, focus))) {
+            return;
+        }
+        if (next != nullptr && IsWindowVisible(next) && IsWindowEnabled(next)) {
+            SendMessageW(form->window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(next), TRUE);
+        } else {
+            // Nothing else can take it: the form keeps it, so keys still reach the window.
+            ::SetFocus(form->window);
+        }
+    }
+    FocusHandOver(const FocusHandOver&) = delete;
+    FocusHandOver& operator=(const FocusHandOver&) = delete;
+
+private:
+    const TControl::Native& peer;
+    TForm::Native* form = nullptr;
+    bool live = false;
+    bool saved = false;
+    HWND next = nullptr;
+};
+
+} // namespace
+} // namespace win32
+
 bool TControl::Enabled() const {
     return IsWindowEnabled(native->window) != FALSE;
 }
 
 void TControl::SetEnabled(bool enabled) {
+    const win32::FocusHandOver handOver(*this, !enabled);
     EnableWindow(native->window, enabled ? TRUE : FALSE);
     if (native->arrows != nullptr) {
         EnableWindow(native->arrows, enabled ? TRUE : FALSE);
@@ -169,6 +234,7 @@ bool TControl::Visible() const {
 }
 
 void TControl::SetVisible(bool visible) {
+    const win32::FocusHandOver handOver(*this, !visible);
     for (HWND part : {native->window, native->arrows}) {
         if (part != nullptr) {
             ShowWindow(part, visible ? SW_SHOWNA : SW_HIDE);

@@ -193,8 +193,8 @@ LRESULT OnFormMessage(TForm::Native& form, UINT message, WPARAM wParam, LPARAM l
         return DefWindowProcW(form.window, message, wParam, lParam);
     case WM_SETFOCUS: {
         // The focus comes back to the window when it is active again: it goes on to the
-        // control that had it. When a control of the window gave it up (because it was hidden
-        // or disabled), no control has the focus, as on any window.
+        // control that had it. When a control of the window handed it to the window itself
+        // (no other control could take it), the window keeps it.
         const auto previous = reinterpret_cast<HWND>(wParam);
         if (!IsDescendant(form.window, previous) && CanTakeFocus(form.window, form.savedFocus)) {
             SetFocus(form.savedFocus);

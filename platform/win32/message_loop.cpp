@@ -72,10 +72,17 @@ bool HandleAccelerator(const MSG& message) {
     return known || buttonLetter;
 }
 
+// A character typed while the form's own window has the focus, which happens only when no
+// control could take it. The dialog manager would take a letter for an accelerator there; it
+// does nothing instead, as a letter typed on a field does nothing but type.
+bool TypedOnTheFormItself(const MSG& message) {
+    return message.message == WM_CHAR && FormOf(message.hwnd) != nullptr;
+}
+
 } // namespace
 
 void ProcessMessage(MSG& message) {
-    if (HandleAccelerator(message)) {
+    if (HandleAccelerator(message) || TypedOnTheFormItself(message)) {
         return;
     }
     const HWND root = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;

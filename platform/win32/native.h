@@ -78,8 +78,8 @@ TForm* FormContaining(HWND window);
 // The text of a window, such as a caption or a field's text.
 std::wstring WindowText(HWND window);
 
-// Makes a second window part of the control (the spin field's arrows): it belongs to the
-// control and shows the form's hint.
+// Gives the control's second window (the spin field's arrows, already in its peer) the
+// form's hint.
 void AttachPart(TControl& control, HWND part);
 
 // Places the control at its bounds for the form's density, and gives it the form's font.

@@ -66,6 +66,9 @@ public:
 
     // The control that has the keyboard focus, or nullptr when none of the form's has it.
     virtual platform::TControl* Focused(platform::TForm& form) = 0;
+    // Gives the keyboard focus to the form's own window, so that keys reach the window itself
+    // and no control, as after a click on the window that its toolkit keeps.
+    virtual void FocusWindowItself(platform::TForm& form) = 0;
 
     // Runs action, answering every message box it opens with OK, and returns what they said.
     virtual std::vector<SeenMessage> AnsweringMessages(const std::function<void()>& action) = 0;

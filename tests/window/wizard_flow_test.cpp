@@ -13,6 +13,7 @@
 
 using engine::ButtonMap;
 using testing_support::Key;
+using testing_support::kAlt;
 using testing_support::PuzzleMaker;
 using testing_support::SeenMessage;
 using testing_support::SimulatedGame;
@@ -675,6 +676,187 @@ INSTANTIATE_TEST_SUITE_P(
                       BackCase{"SixthRestoreToSixthPress", 22, true, 20, false},
                       BackCase{"FinalNoticeToStart", 23, true, 0, false}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// ---- The focus when a page takes it away, and keys that reach no field ----------------------
+
+// What a key that has nothing to act on must leave as it is.
+struct WizardSeen {
+    int step = 0;
+    std::string edit1;
+    std::string edit2;
+    std::string edit3;
+    int maxPresses = 0;
+    bool operator==(const WizardSeen&) const = default;
+};
+
+void PrintTo(const WizardSeen& s, std::ostream* out) {
+    *out << "step " << s.step << ", fields \"" << s.edit1 << "\" \"" << s.edit2 << "\" \""
+         << s.edit3 << "\", maximum " << s.maxPresses;
+}
+
+class KeyboardPlay : public WizardFlow {
+protected:
+    WizardSeen Seen() const {
+        return {form->State.Step, form->Edit1->Text(), form->Edit2->Text(), form->Edit3->Text(),
+                form->SpinEdit1->Value()};
+    }
+
+    void AltNext() {
+        const auto seen = AnsweringMessages([this] { driver->PressLetter('T', kAlt); });
+        EXPECT_TRUE(seen.empty());
+    }
+
+    // A digit, a letter that no control carries, and Alt with a letter that no control on the
+    // page offers (the start number is disabled after the first page) leave the window and
+    // the focus as they are.
+    void ExpectIdleKeysChangeNothing() {
+        platform::TControl* focus = driver->Focused(*form);
+        const WizardSeen before = Seen();
+        driver->Type("1");
+        driver->Type("x");
+        driver->PressLetter('A', kAlt);
+        driver->PressLetter('X', kAlt);
+        EXPECT_EQ(Seen(), before);
+        EXPECT_EQ(driver->Focused(*form), focus);
+    }
+
+    // With the focus on the window itself, keys do only what the page allows: a plain letter is
+    // no accelerator there, Enter and Escape press nothing, and Alt with the letter of the
+    // caption whose field the page shows moves the focus into it. Tab then finds a control.
+    void ExpectWindowKeysDoOnlyWhatThePageAllows() {
+        SCOPED_TRACE("keys on the window itself, step " + std::to_string(form->State.Step));
+        platform::TControl* pageFocus = driver->Focused(*form);
+        driver->FocusWindowItself(*form);
+        ASSERT_EQ(driver->Focused(*form), nullptr);
+        const WizardSeen before = Seen();
+        driver->Type("1");
+        driver->Type("t");
+        driver->Type("v");
+        driver->Press(Key::Enter);
+        driver->Press(Key::Escape);
+        driver->PressLetter('X', kAlt);
+        EXPECT_EQ(Seen(), before);
+        EXPECT_EQ(driver->Focused(*form), nullptr);
+
+        driver->PressLetter('M', kAlt);
+        platform::TControl* offered = nullptr;
+        if (form->Edit3->Visible() && form->Edit3->Enabled()) {
+            offered = form->Edit3;
+        } else if (form->SpinEdit1->Visible() && form->SpinEdit1->Enabled()) {
+            offered = form->SpinEdit1;
+        }
+        EXPECT_EQ(driver->Focused(*form), offered);
+        EXPECT_EQ(Seen(), before);
+        if (offered == nullptr) {
+            driver->Press(Key::Tab);
+            platform::TControl* tabbed = driver->Focused(*form);
+            ASSERT_NE(tabbed, nullptr) << "Tab from the window itself found no control";
+            EXPECT_TRUE(tabbed->Visible() && tabbed->Enabled());
+            EXPECT_EQ(Seen(), before);
+        }
+        if (pageFocus != nullptr) {
+            pageFocus->SetFocus();
+        }
+    }
+
+    // The changed number of the page's button, typed into the field that has the focus.
+    void TypeChangedNumber(SimulatedGame& game) {
+        ExpectFocusOn(form->Edit3, "Edit3");
+        game.Press(ButtonNamedOnPage());
+        driver->Type(game.Board());
+        ASSERT_TRUE(form->Button2->Enabled());
+    }
+};
+
+// The pages that hide or disable the control with the focus, reached by keyboard alone: the
+// focus goes on to the next control in the tab order that is shown and enabled.
+TEST_F(KeyboardPlay, APageThatTakesTheFocusAwayHandsItToTheNextControlInTabOrder) {
+    PuzzleMaker maker(211);
+    const ButtonMap hidden = maker.ShuffledMap();
+    const std::string start = maker.StartNumber(hidden);
+    const std::string target = maker.Target(hidden, start, 4);
+    SimulatedGame game(hidden, start);
+
+    ExpectFocusOn(form->Edit1, "Edit1");
+    driver->Type(start);
+    driver->Press(Key::Tab);
+    driver->Type(target);
+    AltNext();
+    ASSERT_NO_FATAL_FAILURE(ExpectPage(1));
+
+    // The ready page hides the spin field; Back is next after it, the tab order wrapping.
+    AltNext();
+    ASSERT_NO_FATAL_FAILURE(ExpectPage(2));
+    ExpectFocusOn(form->Button1, "Back");
+    ExpectIdleKeysChangeNothing();
+    // A letter alone acts while a button has the focus.
+    driver->Type("v");
+    ASSERT_NO_FATAL_FAILURE(ExpectPage(1));
+    AltNext();
+    ExpectFocusOn(form->Button1, "Back");
+    AltNext();
+    ASSERT_NO_FATAL_FAILURE(ExpectPage(wizard::PressButtonStep(1)));
+
+    for (int k = 1; k <= engine::kButtonCount; ++k) {
+        SCOPED_TRACE("button " + std::to_string(k));
+        ASSERT_NO_FATAL_FAILURE(TypeChangedNumber(game));
+        // The restore page hides the field: Back, when the press-button page had it enabled,
+        // and otherwise Next.
+        AltNext();
+        ASSERT_NO_FATAL_FAILURE(ExpectPage(wizard::RestoreStep(k)));
+        ExpectFocusOn(k == 1 ? form->Button2 : form->Button1, k == 1 ? "Next" : "Back");
+        ExpectIdleKeysChangeNothing();
+        game.Press(k, 5);
+        AltNext();
+    }
+    ASSERT_NO_FATAL_FAILURE(ExpectPage(wizard::kFinalNoticeStep));
+    ExpectFocusOn(form->Button1, "Back");
+    AltNext();
+    ExpectListingSolves(hidden, start, target, kDefaultMaxPresses);
+}
+
+TEST_F(KeyboardPlay, TheOutOfReachPageDisablesNextAndHandsTheFocusToBack) {
+    ASSERT_GT(testing_support::PressesNeeded("000000", "555555"), 3);
+    driver->Type("000000");
+    driver->Press(Key::Tab);
+    driver->Type("555555");
+    AltNext();
+    ASSERT_NO_FATAL_FAILURE(ChooseMaxPresses(3));
+    AltNext();
+    ExpectFocusOn(form->Button1, "Back");
+    driver->Press(Key::Tab);
+    ExpectFocusOn(form->Button2, "Next");
+    // Space presses the focused Next, which the page then disables.
+    const auto seen = AnsweringMessages([this] { driver->Type(" "); });
+    EXPECT_TRUE(seen.empty());
+    ASSERT_NO_FATAL_FAILURE(ExpectPage(4));
+    ExpectFocusOn(form->Button1, "Back");
+    ExpectIdleKeysChangeNothing();
+    driver->Type("t"); // Next's letter: Next is disabled
+    EXPECT_EQ(form->State.Step, 4);
+    driver->Type("v");
+    ASSERT_NO_FATAL_FAILURE(ExpectPage(0));
+    ExpectFocusOn(form->Edit1, "Edit1");
+}
+
+TEST_F(KeyboardPlay, KeysThatReachTheWindowItselfDoOnlyWhatThePageAllows) {
+    PuzzleMaker maker(223);
+    const ButtonMap hidden = maker.ShuffledMap();
+    const std::string start = maker.StartNumber(hidden);
+    const std::string target = maker.Target(hidden, start, 4);
+    SimulatedGame game(hidden, start);
+
+    ASSERT_NO_FATAL_FAILURE(ExpectWindowKeysDoOnlyWhatThePageAllows());
+    ASSERT_NO_FATAL_FAILURE(EnterNumbers(start, target));
+    ASSERT_NO_FATAL_FAILURE(ExpectWindowKeysDoOnlyWhatThePageAllows());
+    for (int pages = 0; form->State.Step != kSolutionStep; ++pages) {
+        ASSERT_LT(pages, 40);
+        ASSERT_NO_FATAL_FAILURE(ExpectWindowKeysDoOnlyWhatThePageAllows());
+        ASSERT_NO_FATAL_FAILURE(PlayCurrentPage(game, start));
+    }
+    ASSERT_NO_FATAL_FAILURE(ExpectWindowKeysDoOnlyWhatThePageAllows());
+    ExpectListingSolves(hidden, start, target, kDefaultMaxPresses);
+}
 
 // ---- The solution listing on the clipboard --------------------------------------------------
 

@@ -122,6 +122,15 @@ public:
         return nullptr;
     }
 
+    void FocusWindowItself(platform::TForm& form) override {
+        QWidget* window = platform::WidgetOf(form);
+        if (QWidget* focused = window->focusWidget()) {
+            focused->clearFocus();
+        }
+        window->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
+    }
+
     std::vector<SeenMessage> AnsweringMessages(const std::function<void()>& action) override {
         std::vector<SeenMessage> seen;
         QTimer timer;

@@ -269,6 +269,11 @@ public:
         return platform::win32::ControlOf(focus);
     }
 
+    void FocusWindowItself(platform::TForm& form) override {
+        SetFocus(form.GetNative().window);
+        Pump();
+    }
+
     std::vector<SeenMessage> AnsweringMessages(const std::function<void()>& action) override {
         answered.clear();
         seen.clear();

@@ -81,6 +81,70 @@ TEST_F(Win32Window, TabStopsFollowTheTabOrderAtTheTopOfTheStack) {
     EXPECT_EQ(labels, 11);
 }
 
+namespace {
+
+// What ControlOf made of a message box and its OK button while the box was open.
+struct BoxLookUp {
+    bool seen = false;
+    const platform::TControl* box = nullptr;
+    const platform::TControl* button = nullptr;
+};
+BoxLookUp boxLookUp;
+
+void CALLBACK LookUpAndAnswer(HWND, UINT, UINT_PTR, DWORD) {
+    for (HWND box : testing_support::ShownMessageBoxes()) {
+        boxLookUp.seen = true;
+        boxLookUp.box = platform::win32::ControlOf(box);
+        boxLookUp.button = platform::win32::ControlOf(GetDlgItem(box, IDOK));
+        testing_support::AnswerOk(box);
+    }
+}
+
+} // namespace
+
+// The keyboard's messages name the window they go to, which may be any window of the thread:
+// only the controls' own windows may be taken for controls, whatever the other windows keep in
+// the slots where a control's window keeps its data.
+TEST_F(Win32Window, NoWindowButAControlsOwnIsTakenForAControl) {
+    for (platform::TControl* control : form->GetNative().controls) {
+        const platform::TControl::Native& peer = control->GetNative();
+        EXPECT_EQ(platform::win32::ControlOf(peer.window), control);
+        if (peer.arrows != nullptr) {
+            EXPECT_EQ(platform::win32::ControlOf(peer.arrows), control);
+        }
+    }
+    EXPECT_EQ(platform::win32::ControlOf(Window()), nullptr) << "the form's own window";
+    EXPECT_EQ(platform::win32::ControlOf(form->GetNative().hint), nullptr) << "the tooltip";
+    EXPECT_EQ(platform::win32::ControlOf(GetDesktopWindow()), nullptr);
+    EXPECT_EQ(platform::win32::ControlOf(nullptr), nullptr);
+
+    // A window on the form that belongs to no control, carrying a pointer to something else,
+    // and a window of another program's kind with its own child.
+    const HWND stranger = CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 10, 10, Window(),
+                                          nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(stranger, nullptr);
+    SetWindowLongPtrW(stranger, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&form->GetNative()));
+    EXPECT_EQ(platform::win32::ControlOf(stranger), nullptr) << "a child of no control";
+    DestroyWindow(stranger);
+    const HWND other = CreateWindowExW(0, L"BUTTON", L"", WS_OVERLAPPEDWINDOW, 0, 0, 50, 50,
+                                       nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(other, nullptr);
+    const HWND otherChild = CreateWindowExW(0, L"EDIT", L"", WS_CHILD, 0, 0, 10, 10, other,
+                                            nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetWindowLongPtrW(other, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form->Edit1));
+    EXPECT_EQ(platform::win32::ControlOf(other), nullptr) << "another top-level window";
+    EXPECT_EQ(platform::win32::ControlOf(otherChild), nullptr) << "a child of another window";
+    DestroyWindow(other);
+
+    boxLookUp = {};
+    const UINT_PTR timer = SetTimer(nullptr, 0, 10, LookUpAndAnswer);
+    platform::MessageDlg("?", platform::mtInformation, {platform::mbOK}, 0);
+    KillTimer(nullptr, timer);
+    ASSERT_TRUE(boxLookUp.seen);
+    EXPECT_EQ(boxLookUp.box, nullptr) << "a message box";
+    EXPECT_EQ(boxLookUp.button, nullptr) << "a message box's button";
+}
+
 TEST_F(Win32Window, FieldsAreNamedAfterTheirCaptions) {
     const struct {
         platform::TControl* control;
