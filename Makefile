@@ -13,16 +13,21 @@ PACKAGE_BUILD_DIR ?= build-package
 WINDOWS_BUILD_DIR ?= build-windows
 CMAKE_FLAGS       ?=
 
+# `make -jN` hands its job count on to the builds; without it, or with a bare -j, Ninja keeps its
+# own default. MAKEFLAGS carries -jN only while the recipes run, so this is expanded there.
+build_jobs = $(patsubst -j%,%,$(lastword $(filter -j%,$(MAKEFLAGS))))
+with_jobs = $(if $(build_jobs),CMAKE_BUILD_PARALLEL_LEVEL=$(build_jobs))
+
 .PHONY: run test linux-test bench package build configure deps clean windows windows-test \
         windows-zip windows-configure
 
 # Starting the program needs only the program, not the tests and benchmarks beside it.
 run: configure
-	cmake --build $(BUILD_DIR) --target rovidex
+	$(with_jobs) cmake --build $(BUILD_DIR) --target rovidex
 	./$(BUILD_DIR)/app/rovidex
 
 build: configure
-	cmake --build $(BUILD_DIR)
+	$(with_jobs) cmake --build $(BUILD_DIR)
 
 configure: deps
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
@@ -32,14 +37,14 @@ test: linux-test windows-test
 linux-test: deps
 	cmake -S . -B $(TEST_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DROVIDEX_SANITIZE=ON \
 	    -DROVIDEX_BUILD_BENCH=OFF $(CMAKE_FLAGS)
-	cmake --build $(TEST_BUILD_DIR)
+	$(with_jobs) cmake --build $(TEST_BUILD_DIR)
 	ctest --test-dir $(TEST_BUILD_DIR) --output-on-failure
 
 bench: build
 	./$(BUILD_DIR)/bench/search_bench
 
 package: deps
-	./packaging/build-deb $(PACKAGE_BUILD_DIR) $(CMAKE_FLAGS)
+	$(with_jobs) ./packaging/build-deb $(PACKAGE_BUILD_DIR) $(CMAKE_FLAGS)
 
 # One Release build for the program and its tests: the tests try what is shipped.
 windows-configure: deps
@@ -47,10 +52,10 @@ windows-configure: deps
 	    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DROVIDEX_BUILD_BENCH=OFF $(CMAKE_FLAGS)
 
 windows: windows-configure
-	cmake --build $(WINDOWS_BUILD_DIR) --target rovidex
+	$(with_jobs) cmake --build $(WINDOWS_BUILD_DIR) --target rovidex
 
 windows-test: windows-configure
-	cmake --build $(WINDOWS_BUILD_DIR)
+	$(with_jobs) cmake --build $(WINDOWS_BUILD_DIR)
 	./scripts/wine-prefix $(WINDOWS_BUILD_DIR)/wine-prefix
 	ctest --test-dir $(WINDOWS_BUILD_DIR) --output-on-failure
 

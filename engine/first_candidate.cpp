@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <memory>
-#include <mutex>
 #include <optional>
 
 namespace engine {
@@ -38,8 +38,25 @@ struct OperationTables {
     std::array<std::array<std::uint16_t, kOffsetCount>, kButtonCount> backward;
 };
 
+// Worked out on first use and kept for the rest of the run. Threads that come at once may each
+// work it out, and all keep the first that is stored: a compare-and-swap needs no lock, so no
+// threads library comes into the program for this.
+template <class T, class Make>
+const T& KeptOnce(std::atomic<const T*>& slot, Make make) {
+    const T* kept = slot.load(std::memory_order_acquire);
+    if (kept == nullptr) {
+        std::unique_ptr<const T> made = make();
+        if (slot.compare_exchange_strong(kept, made.get(), std::memory_order_acq_rel,
+                                         std::memory_order_acquire)) {
+            kept = made.release();
+        }
+    }
+    return *kept;
+}
+
 const OperationTables& Tables() {
-    static const std::unique_ptr<const OperationTables> tables = [] {
+    static std::atomic<const OperationTables*> tables{nullptr};
+    return KeptOnce(tables, [] {
         auto t = std::make_unique<OperationTables>();
         PuzzleState s;
         for (int op = 1; op <= kButtonCount; ++op) {
@@ -53,9 +70,8 @@ const OperationTables& Tables() {
                 backward[static_cast<std::size_t>(next)] = static_cast<std::uint16_t>(offset);
             }
         }
-        return t;
-    }();
-    return *tables;
+        return std::unique_ptr<const OperationTables>(std::move(t));
+    });
 }
 
 constexpr std::int32_t StateOf(int turns, std::int32_t offset) {
@@ -189,12 +205,10 @@ ReachableStates::ReachableStates(unsigned operationSet)
 
 const ReachableStates& ReachableStates::ForOperations(unsigned operationSet) {
     constexpr std::size_t kSetCount = std::size_t{1} << kButtonCount;
-    static std::array<std::once_flag, kSetCount> built;
-    static std::array<std::unique_ptr<const ReachableStates>, kSetCount> kept;
-    std::call_once(built.at(operationSet), [operationSet] {
-        kept[operationSet] = std::make_unique<const ReachableStates>(operationSet);
+    static std::array<std::atomic<const ReachableStates*>, kSetCount> kept{};
+    return KeptOnce(kept.at(operationSet), [operationSet] {
+        return std::make_unique<const ReachableStates>(operationSet);
     });
-    return *kept[operationSet];
 }
 
 std::int32_t FirstReachingCandidate(const ButtonMap& ops, std::uint8_t maxPresses,

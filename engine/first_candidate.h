@@ -26,7 +26,7 @@ public:
     explicit ReachableStates(unsigned operationSet);
 
     // The sets for the operations of a map, worked out on first use and kept for the rest of
-    // the run; safe to call from several threads.
+    // the run; safe to call from several threads, which all get the same sets.
     static const ReachableStates& ForOperations(unsigned operationSet);
 
     // state = turns * kOffsetCount + offset, the offset's digits in base 6 leftmost first.

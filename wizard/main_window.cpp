@@ -188,10 +188,12 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
     hint += rtl::AnsiString(texts::kHintEmailPrefix) + rtl::AnsiString(texts::kContactAddress);
     SetHint(hint);
 
-    // The window is shown before the start page, which moves the focus into a field.
+    // The start page is in place before the window first comes on the screen, so that nothing
+    // it hides or changes shows for a moment. The focus it gives a field while the window is
+    // still hidden goes to that field when the window is shown.
     State.Step = kStartStep;
-    Show();
     ShowStartPage();
+    Show();
 }
 
 void TForm1::Button2Click(TObject* /*Sender*/) {

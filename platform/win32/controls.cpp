@@ -16,14 +16,23 @@ namespace {
 
 constexpr std::size_t kFirstControlId = 100;
 
+// The accessibility service's IDs, as Windows' headers give them. They are defined here: the
+// library that defines them brings every interface ID of Windows into the program with them.
+constexpr CLSID kAccPropServicesClass{
+    0xb5f8350b, 0x0548, 0x48b1, {0xa6, 0xee, 0x88, 0xbd, 0x00, 0xb4, 0xa5, 0xe7}};
+constexpr IID kAccPropServicesInterface{
+    0x6e26e776, 0x04f0, 0x495d, {0x80, 0xe4, 0x33, 0x30, 0x35, 0x2e, 0x31, 0x69}};
+constexpr MSAAPROPID kAccessibleNameProperty{
+    0x608d3df8, 0x8128, 0x4aa7, {0xa4, 0x28, 0xf5, 0x5e, 0x49, 0x26, 0x72, 0x91}};
+
 // Screen readers learn a control's name through this service, when COM offers it.
 IAccPropServices* AccessibilityService() {
     static IAccPropServices* service = [] {
         IAccPropServices* made = nullptr;
         const HRESULT started = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
         if (SUCCEEDED(started) || started == RPC_E_CHANGED_MODE) {
-            CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                             IID_IAccPropServices, reinterpret_cast<void**>(&made));
+            CoCreateInstance(kAccPropServicesClass, nullptr, CLSCTX_INPROC_SERVER,
+                             kAccPropServicesInterface, reinterpret_cast<void**>(&made));
         }
         return made;
     }();
@@ -150,7 +159,7 @@ TControl::Native::~Native() {
         }
         if (IAccPropServices* service = win32::AccessibilityService();
             service != nullptr && !accessibleName.empty()) {
-            MSAAPROPID name = PROPID_ACC_NAME;
+            MSAAPROPID name = win32::kAccessibleNameProperty;
             service->ClearHwndProps(part, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &name, 1);
         }
         DestroyWindow(part);
@@ -272,7 +281,7 @@ void TControl::SetAccessibleName(const rtl::AnsiString& name) {
     for (HWND part : {native->window, native->arrows}) {
         if (part != nullptr) {
             service->SetHwndPropStr(part, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                                    PROPID_ACC_NAME, text.data());
+                                    win32::kAccessibleNameProperty, text.data());
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "platform/win32/native.h"
 #include "platform/win32/text.h"
 
+#include <algorithm>
 #include <commctrl.h>
 #include <cstring>
 
@@ -55,20 +56,37 @@ void CopyAllLines(HWND list) {
     GlobalFree(memory);
 }
 
-// Lets the list scroll sideways when a line is wider than the list.
-void WidenForLine(HWND list, const std::wstring& line) {
+// The room beside a line's text: the list draws it a pixel or two in from its left edge.
+constexpr LONG kTextIndent = 2;
+
+LONG WidestLine(HWND list) {
     const HDC dc = GetDC(list);
     const HGDIOBJ oldFont =
         SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0)));
-    SIZE extent{};
-    GetTextExtentPoint32W(dc, line.c_str(), static_cast<int>(line.size()), &extent);
+    LONG widest = 0;
+    for (int i = 0; i < LineCount(list); ++i) {
+        const std::wstring line = LineAt(list, i);
+        SIZE extent{};
+        if (GetTextExtentPoint32W(dc, line.c_str(), static_cast<int>(line.size()), &extent)) {
+            widest = std::max(widest, extent.cx);
+        }
+    }
     SelectObject(dc, oldFont);
     ReleaseDC(list, dc);
-    const auto current = SendMessageW(list, LB_GETHORIZONTALEXTENT, 0, 0);
-    // A little room for the item's margins.
-    const LRESULT needed = extent.cx + 2 * GetSystemMetrics(SM_CXBORDER) + 4;
-    if (needed > current) {
-        SendMessageW(list, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(needed), 0);
+    return widest;
+}
+
+// The list scrolls sideways only when a line is wider than the list shows, and then as far as
+// that line's end. Measured anew when the lines, the font or the list's width change: the
+// vertical bar narrows the list once the lines outgrow its height, and a new density brings a
+// new font.
+void FitSideways(HWND list) {
+    RECT client{};
+    GetClientRect(list, &client);
+    const LONG needed = WidestLine(list) + kTextIndent;
+    const LRESULT extent = needed > client.right ? needed : 0;
+    if (SendMessageW(list, LB_GETHORIZONTALEXTENT, 0, 0) != extent) {
+        SendMessageW(list, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(extent), 0);
     }
 }
 
@@ -83,6 +101,12 @@ LRESULT CALLBACK ListProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
             return 0;
         }
         break;
+    }
+    case WM_SETFONT:
+    case WM_SIZE: {
+        const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+        FitSideways(window);
+        return result;
     }
     case WM_NCDESTROY:
         RemoveWindowSubclass(window, ListProcedure, 0);
@@ -108,7 +132,7 @@ TListBox::TListBox(TForm* form) : TControl(form) {
 
 void TListBox::Clear() {
     SendMessageW(native->window, LB_RESETCONTENT, 0, 0);
-    SendMessageW(native->window, LB_SETHORIZONTALEXTENT, 0, 0);
+    win32::FitSideways(native->window);
 }
 
 void TListBox::SetItemHeight(int height) {
@@ -120,7 +144,7 @@ void TListBox::TStrings::Add(const rtl::AnsiString& line) {
     const HWND list = owner.GetNative().window;
     const std::wstring text = win32::Widen(line);
     SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
-    win32::WidenForLine(list, text);
+    win32::FitSideways(list);
 }
 
 int TListBox::TStrings::Count() const {

@@ -39,6 +39,9 @@ public:
 
     // Waits until a newly created and started form is shown and active.
     virtual void Started(platform::TForm& form) = 0;
+    // Calls look once, as the form's window is about to come on the screen for the first time;
+    // asked for before the form is started.
+    virtual void WhenFirstShown(platform::TForm& form, std::function<void()> look) = 0;
 
     // Presses and releases each character's key in turn, in the focused control, as the
     // keyboard would: the text is code page 1252, and each character is typed on its own.

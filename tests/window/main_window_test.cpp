@@ -34,6 +34,57 @@ TEST_F(MainWindow, FirstDisplay) {
     SavePicture("start-page");
 }
 
+// The window comes on the screen with its start page already in place: nothing that the page
+// hides or changes shows for a moment first.
+class FirstAppearance : public WindowTest {
+protected:
+    struct Look {
+        std::vector<std::string> lines;
+        std::vector<bool> visible;
+        std::vector<bool> enabled;
+        std::vector<Bounds> bounds;
+        bool operator==(const Look&) const = default;
+    };
+
+    void SetUp() override {
+        form = std::make_unique<wizard::TForm1>();
+        driver->WhenFirstShown(*form, [this] {
+            ++timesShown;
+            first = Now();
+        });
+        form->DoCreate();
+        driver->Started(*form);
+    }
+
+    Look Now() {
+        Look look{Lines(), {}, {}, {}};
+        for (platform::TControl* control : std::initializer_list<platform::TControl*>{
+                 form->Label1, form->Label2, form->Label3, form->Label4, form->Label5,
+                 form->Label6, form->Label7, form->Label11, form->Label12, form->Label13,
+                 form->Label14, form->Edit1, form->Edit2, form->Edit3, form->Button1,
+                 form->Button2, form->SpinEdit1, form->ListBox1}) {
+            look.visible.push_back(control->Visible());
+            look.enabled.push_back(control->Enabled());
+            look.bounds.push_back(driver->BoundsOf(*control));
+        }
+        return look;
+    }
+
+    int timesShown = 0;
+    Look first;
+};
+
+TEST_F(FirstAppearance, IsTheStartPage) {
+    ASSERT_EQ(timesShown, 1);
+    const Look settled = Now();
+    EXPECT_EQ(first.lines, settled.lines);
+    EXPECT_EQ(first.visible, settled.visible);
+    EXPECT_EQ(first.enabled, settled.enabled);
+    EXPECT_EQ(first.bounds, settled.bounds);
+    EXPECT_EQ(first.lines.at(0), wizard::texts::kStartPage[0]);
+    EXPECT_TRUE(HasFocus(*form->Edit1));
+}
+
 TEST_F(MainWindow, LayoutOfTheDescription) {
     EXPECT_EQ(driver->ClientBounds(*form), (Bounds{0, 0, 292, 233}));
     EXPECT_TRUE(driver->FixedSizeWithoutMaximise(*form));

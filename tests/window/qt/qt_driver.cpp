@@ -70,6 +70,11 @@ public:
         QApplication::setActiveWindow(shownWindow);
     }
 
+    void WhenFirstShown(platform::TForm& form, std::function<void()> look) override {
+        firstShown = std::make_unique<FirstShown>(std::move(look));
+        platform::WidgetOf(form)->installEventFilter(firstShown.get());
+    }
+
     void Type(std::string_view text) override {
         for (char c : text) {
             if (c >= 0x20 && c < 0x7F) {
@@ -230,7 +235,26 @@ private:
         return shownWindow;
     }
 
+    // Qt sends the show event before the window appears.
+    class FirstShown : public QObject {
+    public:
+        explicit FirstShown(std::function<void()> see) : look(std::move(see)) {}
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Show && look) {
+                const std::function<void()> seen = std::move(look);
+                look = nullptr;
+                watched->removeEventFilter(this);
+                seen();
+            }
+            return false;
+        }
+
+    private:
+        std::function<void()> look;
+    };
+
     QWidget* shownWindow = nullptr;
+    std::unique_ptr<FirstShown> firstShown;
 };
 
 } // namespace

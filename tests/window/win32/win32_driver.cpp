@@ -157,6 +157,13 @@ public:
         ASSERT_TRUE(active) << "the window was not shown and activated";
     }
 
+    void WhenFirstShown(platform::TForm& form, std::function<void()> look) override {
+        firstShownWindow = form.GetNative().window;
+        firstShownLook = std::move(look);
+        showingHook = SetWindowsHookExW(WH_CALLWNDPROC, SeeShowing, nullptr, GetCurrentThreadId());
+        ASSERT_NE(showingHook, nullptr);
+    }
+
     void Type(std::string_view text) override {
         for (char c : text) {
             const wchar_t typed = Widen(std::string_view(&c, 1)).front();
@@ -428,6 +435,21 @@ public:
     }
 
 private:
+    // ShowWindow sends WM_SHOWWINDOW before the window appears.
+    static LRESULT CALLBACK SeeShowing(int code, WPARAM wParam, LPARAM lParam) {
+        const auto* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (code == HC_ACTION && call->message == WM_SHOWWINDOW && call->wParam != FALSE &&
+            call->hwnd == firstShownWindow) {
+            const std::function<void()> look = std::move(firstShownLook);
+            firstShownWindow = nullptr;
+            firstShownLook = nullptr;
+            UnhookWindowsHookEx(showingHook);
+            showingHook = nullptr;
+            look();
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
     // Where the keyboard's messages go: the focused window, or the active one when no control
     // has the focus.
     HWND KeyTarget() const {
@@ -583,6 +605,10 @@ private:
     static inline std::vector<SeenMessage> seen;
     static inline bool pastePicked = false;
     static inline int menuTicks = 0;
+    // Shared with the hook procedure, which takes no context either.
+    static inline HWND firstShownWindow = nullptr;
+    static inline std::function<void()> firstShownLook;
+    static inline HHOOK showingHook = nullptr;
 };
 
 } // namespace

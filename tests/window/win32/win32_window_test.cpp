@@ -371,3 +371,105 @@ TEST_F(Win32Window, MessageBoxesBelongToTheWindowAndGiveTheFocusBack) {
     driver->Type("2");
     EXPECT_EQ(form->Edit2->Text(), "012");
 }
+
+namespace {
+
+bool BarShown(HWND window, LONG bar) {
+    SCROLLBARINFO info{};
+    info.cbSize = sizeof info;
+    return GetScrollBarInfo(window, bar, &info) && (info.rgstate[0] & STATE_SYSTEM_INVISIBLE) == 0;
+}
+
+int TextWidth(HWND window, const std::wstring& text) {
+    const HDC dc = GetDC(window);
+    const HGDIOBJ old =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    SelectObject(dc, old);
+    ReleaseDC(window, dc);
+    return extent.cx;
+}
+
+} // namespace
+
+TEST_F(Win32Window, SolutionListScrollsSidewaysOnlyForALineWiderThanTheList) {
+    const HWND list = WindowOf(form->ListBox1);
+    // The bar is shown exactly when the widest line is wider than the list, and then scrolls
+    // as far as that line's end, a page being the list's width.
+    const auto expectBarFits = [list](int widest) {
+        RECT client{};
+        GetClientRect(list, &client);
+        const bool wider = widest + 1 > client.right;
+        EXPECT_EQ(BarShown(list, OBJID_HSCROLL), wider)
+            << "widest line " << widest << ", list " << client.right;
+        if (!wider) {
+            return;
+        }
+        SCROLLINFO range{};
+        range.cbSize = sizeof range;
+        range.fMask = SIF_RANGE | SIF_PAGE;
+        ASSERT_TRUE(GetScrollInfo(list, SB_HORZ, &range));
+        EXPECT_GE(range.nMax + 1, widest);
+        EXPECT_EQ(static_cast<LONG>(range.nPage), client.right);
+    };
+    const auto widestLine = [this, list] {
+        int widest = 0;
+        for (int i = 0; i < form->ListBox1->Items().Count(); ++i) {
+            widest = std::max(
+                widest, TextWidth(list, platform::win32::Widen(form->ListBox1->Items()[i])));
+        }
+        return widest;
+    };
+    const auto moveTo = [this](UINT dpi) {
+        RECT suggested{};
+        GetWindowRect(Window(), &suggested);
+        SendMessageW(Window(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                     reinterpret_cast<LPARAM>(&suggested));
+    };
+
+    // A listing of nine presses: more lines than the list shows at once, so the vertical bar
+    // narrows it, but none wider than the list.
+    form->Edit1->SetText("012345");
+    form->Edit2->SetText("054321");
+    form->State.StartNumber = 12345;
+    for (int b = 1; b <= 6; ++b) {
+        form->State.ButtonOp[static_cast<std::size_t>(b)] = static_cast<std::uint8_t>(b);
+    }
+    for (int p = 1; p <= 9; ++p) {
+        form->State.Presses[static_cast<std::size_t>(p)] = static_cast<std::uint8_t>(p % 6 + 1);
+    }
+    for (const UINT dpi : {96u, 144u}) {
+        SCOPED_TRACE(dpi);
+        moveTo(dpi);
+        form->ShowSolution();
+        ASSERT_EQ(form->ListBox1->Items().Count(), 20);
+        EXPECT_TRUE(BarShown(list, OBJID_VSCROLL));
+        EXPECT_FALSE(BarShown(list, OBJID_HSCROLL));
+        expectBarFits(widestLine());
+        if (dpi == 96) {
+            SavePicture("solution-listing-nine-presses");
+        }
+    }
+    // The list fits its lines anew when the window moves to another density with them.
+    moveTo(96);
+    EXPECT_FALSE(BarShown(list, OBJID_HSCROLL));
+    expectBarFits(widestLine());
+
+    // A line wider than the list brings the bar.
+    std::string wide = "Wide";
+    RECT client{};
+    GetClientRect(list, &client);
+    while (TextWidth(list, platform::win32::Widen(wide)) <= client.right + 20) {
+        wide += " and wider";
+    }
+    form->ListBox1->Items().Add(wide);
+    EXPECT_TRUE(BarShown(list, OBJID_HSCROLL));
+    expectBarFits(widestLine());
+    for (const UINT dpi : {144u, 120u, 96u}) {
+        SCOPED_TRACE(dpi);
+        moveTo(dpi);
+        EXPECT_TRUE(BarShown(list, OBJID_HSCROLL));
+        expectBarFits(widestLine());
+    }
+}
