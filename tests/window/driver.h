@@ -90,6 +90,10 @@ public:
     // and no control, as after a click on the window that its toolkit keeps.
     virtual void FocusWindowItself(platform::TForm& form) = 0;
 
+    // Minimises the window and restores it as the window system does when the player uses
+    // the title bar, the taskbar or the window manager, and waits until it is active again.
+    virtual void MinimiseAndRestore(platform::TForm& form) = 0;
+
     // Runs action, answering every message box it opens with OK, and returns what they said.
     virtual std::vector<SeenMessage> AnsweringMessages(const std::function<void()>& action) = 0;
 

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <utility>
 
@@ -164,6 +165,22 @@ public:
             }
         }
         return nullptr;
+    }
+
+    void MinimiseAndRestore(platform::TForm& form) override {
+        // A window manager changes the native window's state and activates the restored
+        // window; Qt reports both to the widget as the window system's own events.
+        QWidget* window = platform::WidgetOf(form);
+        QWindow* handle = window->windowHandle();
+        ASSERT_NE(handle, nullptr);
+        handle->setWindowStates(Qt::WindowMinimized);
+        EXPECT_TRUE(QTest::qWaitFor([window] { return window->isMinimized(); }))
+            << "the window was not minimised";
+        handle->setWindowStates(Qt::WindowNoState);
+        handle->requestActivate();
+        EXPECT_TRUE(QTest::qWaitFor([window] {
+            return !window->isMinimized() && QApplication::activeWindow() == window;
+        })) << "the window was not restored and active";
     }
 
     void FocusWindowItself(platform::TForm& form) override {

@@ -420,6 +420,19 @@ public:
         return platform::win32::ControlOf(focus);
     }
 
+    void MinimiseAndRestore(platform::TForm& form) override {
+        // The title bar's buttons and the window manager send the window these commands.
+        const HWND window = form.GetNative().window;
+        SendMessageW(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        EXPECT_TRUE(PumpUntil([window] { return IsIconic(window) != FALSE; }, kWaitForWindowMs))
+            << "the window was not minimised";
+        SendMessageW(window, WM_SYSCOMMAND, SC_RESTORE, 0);
+        EXPECT_TRUE(PumpUntil(
+            [window] { return IsIconic(window) == FALSE && GetActiveWindow() == window; },
+            kWaitForWindowMs))
+            << "the window was not restored and active";
+    }
+
     void FocusWindowItself(platform::TForm& form) override {
         SetFocus(form.GetNative().window);
         Pump();
