@@ -789,6 +789,20 @@ TEST_F(KeyboardPlay, APageThatTakesTheFocusAwayHandsItToTheNextControlInTabOrder
     ASSERT_NO_FATAL_FAILURE(ExpectPage(2));
     ExpectFocusOn(form->Button1, "Back");
     ExpectIdleKeysChangeNothing();
+    // The arrows on a button move the focus as Tab and Shift+Tab do, Left and Right; Up and
+    // Down leave it.
+    driver->Press(Key::Right);
+    ExpectFocusOn(form->Button2, "Next");
+    driver->Press(Key::Up);
+    driver->Press(Key::Down);
+    ExpectFocusOn(form->Button2, "Next");
+    driver->Press(Key::Right);
+    ExpectFocusOn(form->Button1, "Back"); // wrapping round past the disabled fields
+    driver->Press(Key::Left);
+    ExpectFocusOn(form->Button2, "Next");
+    driver->Press(Key::Left);
+    ExpectFocusOn(form->Button1, "Back");
+    EXPECT_EQ(form->State.Step, 2);
     // A letter alone acts while a button has the focus.
     driver->Type("v");
     ASSERT_NO_FATAL_FAILURE(ExpectPage(1));
