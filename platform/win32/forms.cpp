@@ -22,6 +22,8 @@ constexpr int kFontPoints = 8;
 constexpr int kHintMaxWidth = 640;
 // The form's own hint tool; the controls' tools are named by their windows.
 constexpr UINT_PTR kFormHintTool = 1;
+// Gives the focus back to a control once a restore from minimised is over.
+constexpr UINT kRestoreFocusMessage = WM_APP + 1;
 
 std::vector<TForm*>& LiveForms() {
     static std::vector<TForm*> forms;
@@ -195,6 +197,30 @@ LRESULT OnFormMessage(TForm::Native& form, UINT message, WPARAM wParam, LPARAM l
         // (no other control could take it), the window keeps it.
         const auto previous = reinterpret_cast<HWND>(wParam);
         if (!IsDescendant(form.window, previous) && CanTakeFocus(form.window, form.savedFocus)) {
+            SetFocus(form.savedFocus);
+        }
+        return 0;
+    }
+    case WM_SIZE:
+        // Restoring a minimised window (from its title bar, the taskbar or the window
+        // manager) gives the focus to the window itself, and the window may have been
+        // activated while still minimised, when no control can take it: once the restore
+        // is over, the control that had the focus when the window was minimised gets it back.
+        if (wParam == SIZE_MINIMIZED) {
+            form.minimised = true;
+            if (const HWND focus = GetFocus(); IsDescendant(form.window, focus)) {
+                form.savedFocus = focus;
+            }
+        } else if (wParam == SIZE_RESTORED && form.minimised) {
+            form.minimised = false;
+            PostMessageW(form.window, kRestoreFocusMessage, 0, 0);
+        }
+        break;
+    case kRestoreFocusMessage: {
+        // Posted messages come before the keys waiting in the queue, so none is lost.
+        const HWND focus = GetFocus();
+        if (GetActiveWindow() == form.window && (focus == nullptr || focus == form.window) &&
+            CanTakeFocus(form.window, form.savedFocus)) {
             SetFocus(form.savedFocus);
         }
         return 0;

@@ -32,6 +32,7 @@ struct TForm::Native {
     std::vector<TControl*> controls; // in the order they were made
     HWND savedFocus = nullptr;       // where the focus goes back to when the window is active again
     bool centred = false;
+    bool minimised = false; // the window system last reported the window minimised
 };
 
 // A control's window on its form. The spin field is two windows: its edit, which takes the

@@ -14,9 +14,10 @@ namespace {
 constexpr std::array<const char*, kControlCount> kControlNames = {
     "window", "Edit1", "Edit2", "Edit3", "SpinEdit1", "Back", "Next", "ListBox1"};
 
-constexpr std::array<const char*, 14> kKeyNames = {
-    "",     "Tab",   "Enter", "Escape", "Backspace", "Delete", "Insert",
-    "Left", "Right", "Up",    "Down",   "Home",      "End",    "Alt"};
+// In the order of the driver's keys.
+constexpr std::array<const char*, 13> kKeyNames = {
+    "Tab",   "Enter", "Escape", "Backspace", "Delete", "Insert", "Left",
+    "Right", "Up",    "Down",   "Home",      "End",    "Alt"};
 
 // Letters of a Hungarian keyboard that code page 1252 has, and two that it lacks.
 const std::vector<std::string> kHungarianLetters = {"á", "é", "í", "ó", "ö", "ő", "ú", "ü", "ű",
@@ -50,24 +51,26 @@ std::string Action::Describe() const {
     std::snprintf(at, sizeof at, " at (%.2f, %.2f)", x, y);
     switch (kind) {
     case Kind::Key: {
-        std::string keys;
-        if (modifiers & kCtrl) {
+        std::string keys = "key ";
+        if (stroke.shift & kCtrl) {
             keys += "Ctrl+";
         }
-        if (modifiers & kAlt) {
+        if (stroke.shift & kAlt) {
             keys += "Alt+";
         }
-        if (modifiers & kShift) {
+        if (stroke.shift & kShift) {
             keys += "Shift+";
         }
-        if (key != Key::Character) {
-            keys += kKeyNames[static_cast<std::size_t>(key)];
-        } else if ((modifiers & kCtrl) != 0 && text.size() == 1 && text[0] >= 1 && text[0] <= 26) {
-            keys += static_cast<char>('a' + text[0] - 1); // typed as its control character
+        if (stroke.letter != 0) {
+            keys += stroke.letter;
+        } else if (!stroke.character.empty()) {
+            keys += '\'';
+            keys += Printable(stroke.character);
+            keys += '\'';
         } else {
-            keys += "'" + Printable(text) + "'";
+            keys += kKeyNames[static_cast<std::size_t>(stroke.key)];
         }
-        return "key " + keys;
+        return keys;
     }
     case Kind::Click:
         return "click " + where + at;
@@ -152,7 +155,7 @@ void RandomPlayer::PlanNext() {
     if (Chance(0.7)) {
         plan.push_back(Action::ClickOn(Control::Next));
     } else {
-        plan.push_back(Action::Type("t", kAlt));
+        plan.push_back(Action::Letter('T', kAlt));
     }
 }
 
@@ -227,40 +230,40 @@ std::string RandomPlayer::Junk() {
 
 Action RandomPlayer::RandomAction(const Observation& seen) {
     Action action;
+    Keystroke& stroke = action.stroke;
     const int choice = Below(100);
     if (choice < 24) {
-        action.text = std::string(1, static_cast<char>('0' + Below(10)));
+        stroke.character = std::string(1, static_cast<char>('0' + Below(10)));
     } else if (choice < 30) {
         const bool upper = Chance(0.3);
-        action.text = std::string(1, static_cast<char>((upper ? 'A' : 'a') + Below(26)));
-        action.modifiers = upper ? kShift : 0u;
+        stroke.character = std::string(1, static_cast<char>((upper ? 'A' : 'a') + Below(26)));
+        stroke.shift = upper ? kShift : 0;
     } else if (choice < 34) {
-        action.text = kHungarianLetters[static_cast<std::size_t>(
+        stroke.character = kHungarianLetters[static_cast<std::size_t>(
             Below(static_cast<int>(kHungarianLetters.size())))];
     } else if (choice < 39) {
-        action.key = Key::Tab;
-        action.modifiers = Chance(0.4) ? kShift : 0u;
+        stroke.key = Key::Tab;
+        stroke.shift = Chance(0.4) ? kShift : 0;
     } else if (choice < 52) {
         static constexpr std::array<Key, 11> kEditingKeys = {
             Key::Enter, Key::Escape, Key::Backspace, Key::Delete, Key::Left,     Key::Right,
             Key::Up,    Key::Down,   Key::Home,      Key::End,    Key::Backspace};
-        action.key = kEditingKeys[static_cast<std::size_t>(Below(11))];
-        action.modifiers = Chance(0.1) ? kShift : 0u;
+        stroke.key = kEditingKeys[static_cast<std::size_t>(Below(11))];
+        stroke.shift = Chance(0.1) ? kShift : 0;
     } else if (choice < 58) {
         static constexpr std::string_view kAccelerators = "akmvt";
         const char letter = Chance(0.7) ? kAccelerators[static_cast<std::size_t>(Below(5))]
                                         : static_cast<char>('a' + Below(26));
-        action.text = std::string(1, letter);
-        action.modifiers = kAlt;
+        stroke.letter = static_cast<char>(letter - 'a' + 'A');
+        stroke.shift = kAlt;
     } else if (choice < 62) {
         static constexpr std::string_view kEditingLetters = "cvxza";
         const char letter = Chance(0.7) ? kEditingLetters[static_cast<std::size_t>(Below(5))]
                                         : static_cast<char>('a' + Below(26));
-        // Ctrl and a letter types that letter's control character.
-        action.text = std::string(1, static_cast<char>(letter - 'a' + 1));
-        action.modifiers = kCtrl;
+        stroke.letter = static_cast<char>(letter - 'a' + 'A');
+        stroke.shift = kCtrl;
     } else if (choice < 63) {
-        action.key = Key::Alt;
+        stroke.key = Key::Alt;
     } else if (choice < 68) {
         action.kind = Action::Kind::Paste;
         action.text = Junk();
@@ -272,7 +275,7 @@ Action RandomPlayer::RandomAction(const Observation& seen) {
             }
         }
         if (fields.empty()) {
-            action.key = Key::Tab;
+            stroke.key = Key::Tab;
             return action;
         }
         action.kind = Action::Kind::Drop;

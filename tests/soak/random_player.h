@@ -1,9 +1,10 @@
 // A seeded random player of the wizard: it mostly plays a game the way the pages say, typing
 // the simulated game's numbers, and in between does anything a keyboard and a mouse can do.
-// It decides from what it sees and says what to do in toolkit-free terms; a driver for each
-// back end turns its actions into that toolkit's events.
+// It decides from what it sees and says what to do in the neutral test driver's terms, which
+// each back end's driver turns into that toolkit's events.
 #pragma once
 
+#include "driver.h"
 #include "engine/state.h"
 
 #include <array>
@@ -20,54 +21,51 @@ namespace soak {
 enum class Control { Window, Edit1, Edit2, Edit3, SpinEdit1, Back, Next, ListBox1 };
 inline constexpr int kControlCount = 8;
 
-enum class Key {
-    Character, // types Action::text
-    Tab,
-    Enter,
-    Escape,
-    Backspace,
-    Delete,
-    Insert,
-    Left,
-    Right,
-    Up,
-    Down,
-    Home,
-    End,
-    Alt, // alone
-};
+// Modifier keys held.
+inline constexpr platform::TShiftState kShift =
+    static_cast<platform::TShiftState>(platform::TShiftFlag::ssShift);
+inline constexpr platform::TShiftState kCtrl =
+    static_cast<platform::TShiftState>(platform::TShiftFlag::ssCtrl);
+inline constexpr platform::TShiftState kAlt =
+    static_cast<platform::TShiftState>(platform::TShiftFlag::ssAlt);
 
-// Modifier keys held, as bits.
-inline constexpr unsigned kShift = 1;
-inline constexpr unsigned kCtrl = 2;
-inline constexpr unsigned kAlt = 4;
+using testing_support::Key;
+using Keystroke = testing_support::WindowDriver::Keystroke;
+using Answer = testing_support::WindowDriver::Answer;
 
 struct Action {
     enum class Kind {
-        Key,   // key, modifiers and text, pressed in the focused control and released wherever
-               // the focus is then
+        Key,   // a key stroke, pressed in the focused control and released wherever the focus
+               // is then
         Click, // the left mouse button at (x, y) of target, fractions of its size
         Paste, // text put on the clipboard, then Shift+Insert
         Drop,  // text dragged from elsewhere and dropped at (x, y) of target
     };
     Kind kind = Kind::Key;
-    Key key = Key::Character;
-    unsigned modifiers = 0;
+    Keystroke stroke;
     std::string text; // UTF-8
     Control target = Control::Window;
     double x = 0.5;
     double y = 0.5;
 
-    static Action Press(Key key, unsigned modifiers = 0) {
+    static Action Press(Key key, platform::TShiftState shift = 0) {
         Action action;
-        action.key = key;
-        action.modifiers = modifiers;
+        action.stroke.key = key;
+        action.stroke.shift = shift;
         return action;
     }
-    static Action Type(std::string text, unsigned modifiers = 0) {
+    // A letter or digit key with modifiers, such as Alt+T or Ctrl+V.
+    static Action Letter(char letter, platform::TShiftState shift) {
         Action action;
-        action.text = std::move(text);
-        action.modifiers = modifiers;
+        action.stroke.letter = letter;
+        action.stroke.shift = shift;
+        return action;
+    }
+    // The key that types the character (UTF-8).
+    static Action Type(std::string character, platform::TShiftState shift = 0) {
+        Action action;
+        action.stroke.character = std::move(character);
+        action.stroke.shift = shift;
         return action;
     }
     static Action ClickOn(Control target, double x = 0.5, double y = 0.5) {
@@ -96,9 +94,6 @@ struct Observation {
 
     const ControlSeen& operator[](Control c) const { return controls[static_cast<int>(c)]; }
 };
-
-// How a message box is answered.
-enum class Answer { ClickOk, Enter, Escape, Space };
 
 class RandomPlayer {
 public:

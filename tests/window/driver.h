@@ -16,7 +16,24 @@
 
 namespace testing_support {
 
-enum class Key { Tab, Enter, Escape, Backspace, Delete, Insert, Left, Right, Up, Down, Home, End };
+// Alt is that key alone, pressed and released with no other. Where that puts the window into
+// the keyboard's menu mode (Windows does), the player leaves the mode with a second Alt, so
+// that the next key reaches the window again.
+enum class Key {
+    Tab,
+    Enter,
+    Escape,
+    Backspace,
+    Delete,
+    Insert,
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
+    Alt
+};
 
 // A rectangle in pixels of a 96 dpi screen.
 struct Bounds {
@@ -73,6 +90,10 @@ public:
     // and no control, as after a click on the window that its toolkit keeps.
     virtual void FocusWindowItself(platform::TForm& form) = 0;
 
+    // Minimises the window and restores it as the window system does when the player uses
+    // the title bar, the taskbar or the window manager, and waits until it is active again.
+    virtual void MinimiseAndRestore(platform::TForm& form) = 0;
+
     // Runs action, answering every message box it opens with OK, and returns what they said.
     virtual std::vector<SeenMessage> AnsweringMessages(const std::function<void()>& action) = 0;
 
@@ -92,6 +113,49 @@ public:
 
     // Saves a picture of the form, for a reader to look at, as <name>.png beside the test.
     virtual void SavePicture(platform::TForm& form, const std::string& name) = 0;
+
+    // ---- For the soak test's random player: any key in two halves, a click or a drop
+    // anywhere, message boxes answered in the player's way, and what it checks afterwards.
+    // Text here is UTF-8: a player also types, pastes and drops what the code page lacks.
+
+    // One key stroke: key, or else a letter or digit key, or else a character as the
+    // keyboard types it, with the modifiers held around it.
+    struct Keystroke {
+        Key key = Key::Tab;
+        char letter = 0;       // an upper-case letter or a digit, as Alt+T's T or Ctrl+V's V
+        std::string character; // UTF-8; one that no key types comes as an input method sends
+                               // it, without any key going down or up
+        platform::TShiftState shift = 0;
+    };
+    // The key's press goes to whatever has the focus, the active window itself when no
+    // control has it, the modifiers first. Its release, the key's and then the modifiers',
+    // goes wherever the focus is by then: a Tab's release lands in the next field. The release
+    // returns the form's control that the key's release reached, or nullptr (none of them, or
+    // no key at all).
+    virtual void KeystrokeDown(const Keystroke& stroke) = 0;
+    virtual platform::TControl* KeystrokeUp(platform::TForm& form, const Keystroke& stroke) = 0;
+
+    // A left click at (x, y) of the control, or of the form's client area for nullptr, in
+    // fractions of its size. It hits what a mouse there would: the innermost shown control at
+    // that point, or the window beneath a label or a disabled control.
+    virtual void ClickAt(platform::TForm& form, platform::TControl* control, double x,
+                         double y) = 0;
+    // Text dragged from another program and dropped at (x, y) of the control.
+    virtual void DropText(platform::TControl& control, std::string_view utf8, double x,
+                          double y) = 0;
+    // Puts UTF-8 text on the clipboard.
+    virtual void SetClipboardUtf8(std::string_view utf8) = 0;
+
+    enum class Answer { ClickOk, Enter, Escape, Space };
+    // As AnsweringMessages(action), but each box is answered as choose() says; a box that
+    // three answers left open is then closed with its OK button.
+    virtual std::vector<SeenMessage> AnsweringMessages(const std::function<void()>& action,
+                                                       const std::function<Answer()>& choose) = 0;
+
+    // Whether the form's window is minimised, and whether a message box is still open.
+    virtual bool Minimised(platform::TForm& form) = 0;
+    virtual bool MessageBoxOpen() = 0;
+    // ---- (end of the soak test's part)
 };
 
 // The driver of the back end the tests are built with.

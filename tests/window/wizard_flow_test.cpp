@@ -789,6 +789,20 @@ TEST_F(KeyboardPlay, APageThatTakesTheFocusAwayHandsItToTheNextControlInTabOrder
     ASSERT_NO_FATAL_FAILURE(ExpectPage(2));
     ExpectFocusOn(form->Button1, "Back");
     ExpectIdleKeysChangeNothing();
+    // The arrows on a button move the focus as Tab and Shift+Tab do, Left and Right; Up and
+    // Down leave it.
+    driver->Press(Key::Right);
+    ExpectFocusOn(form->Button2, "Next");
+    driver->Press(Key::Up);
+    driver->Press(Key::Down);
+    ExpectFocusOn(form->Button2, "Next");
+    driver->Press(Key::Right);
+    ExpectFocusOn(form->Button1, "Back"); // wrapping round past the disabled fields
+    driver->Press(Key::Left);
+    ExpectFocusOn(form->Button2, "Next");
+    driver->Press(Key::Left);
+    ExpectFocusOn(form->Button1, "Back");
+    EXPECT_EQ(form->State.Step, 2);
     // A letter alone acts while a button has the focus.
     driver->Type("v");
     ASSERT_NO_FATAL_FAILURE(ExpectPage(1));
@@ -857,6 +871,86 @@ TEST_F(KeyboardPlay, KeysThatReachTheWindowItselfDoOnlyWhatThePageAllows) {
     ASSERT_NO_FATAL_FAILURE(ExpectWindowKeysDoOnlyWhatThePageAllows());
     ExpectListingSolves(hidden, start, target, kDefaultMaxPresses);
 }
+
+// ---- Minimised and restored by the window system -------------------------------------------
+
+// The field the player was typing into when the window was minimised.
+enum class TypedField { StartNumber, TargetNumber, MaxPresses, ChangedNumber };
+
+struct MinimiseCase {
+    const char* name;
+    TypedField field;
+};
+
+void PrintTo(const MinimiseCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class MinimisedAndRestored : public WizardFlow,
+                             public ::testing::WithParamInterface<MinimiseCase> {};
+
+TEST_P(MinimisedAndRestored, TheFieldThatHadTheFocusHasItAgainAndTakesTheRestOfTheNumber) {
+    const TypedField field = GetParam().field;
+    PuzzleMaker maker(239);
+    const ButtonMap hidden = maker.ShuffledMap();
+    const std::string start = maker.StartNumber(hidden);
+    const std::string target = maker.Target(hidden, start, 4);
+    SimulatedGame game(hidden, start);
+
+    platform::TControl* focused = nullptr;
+    std::string number; // typed half before the minimise and half after it; none in the spin
+    switch (field) {
+    case TypedField::StartNumber:
+        focused = form->Edit1;
+        number = start;
+        break;
+    case TypedField::TargetNumber:
+        driver->Type(start);
+        driver->Press(Key::Tab);
+        focused = form->Edit2;
+        number = target;
+        break;
+    case TypedField::MaxPresses:
+        ASSERT_NO_FATAL_FAILURE(EnterNumbers(start, target));
+        NextWithoutMessages();
+        focused = form->SpinEdit1;
+        break;
+    case TypedField::ChangedNumber:
+        ASSERT_NO_FATAL_FAILURE(EnterNumbers(start, target));
+        ASSERT_NO_FATAL_FAILURE(PlayUntil(game, start, wizard::PressButtonStep(3)));
+        game.Press(3);
+        focused = form->Edit3;
+        number = game.Board();
+        break;
+    }
+    ExpectFocusOn(focused, "the field being typed into");
+    driver->Type(number.substr(0, 3));
+    const int step = form->State.Step;
+
+    driver->MinimiseAndRestore(*form);
+
+    EXPECT_EQ(form->WindowState(), platform::wsNormal);
+    ExpectFocusOn(focused, "the field that had it before the minimise");
+    // Next's letter typed then is only a wrong key in the field.
+    driver->Type("t");
+    EXPECT_EQ(form->State.Step, step);
+    if (field == TypedField::MaxPresses) {
+        driver->Press(Key::Up);
+        EXPECT_EQ(form->SpinEdit1->Value(), kDefaultMaxPresses + 1);
+    } else {
+        driver->Type(number.substr(3));
+        EXPECT_EQ(static_cast<platform::TEdit*>(focused)->Text(), number);
+    }
+    EXPECT_EQ(form->State.Step, step);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, MinimisedAndRestored,
+    ::testing::Values(MinimiseCase{"StartNumber", TypedField::StartNumber},
+                      MinimiseCase{"TargetNumber", TypedField::TargetNumber},
+                      MinimiseCase{"MaxPresses", TypedField::MaxPresses},
+                      MinimiseCase{"ChangedNumber", TypedField::ChangedNumber}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 // ---- The solution listing on the clipboard --------------------------------------------------
 

@@ -7,15 +7,20 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QDropEvent>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <QWindow>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace testing_support {
 namespace {
@@ -57,8 +62,43 @@ Qt::Key QtKey(Key key, platform::TShiftState shift) {
         return Qt::Key_Home;
     case Key::End:
         return Qt::Key_End;
+    case Key::Alt:
+        return Qt::Key_Alt;
     }
     return Qt::Key_unknown;
+}
+
+// The key code and the text that a keyboard sends for the stroke.
+std::pair<Qt::Key, QString> QtKeyOf(const WindowDriver::Keystroke& stroke) {
+    const bool ctrl = (stroke.shift & static_cast<int>(platform::TShiftFlag::ssCtrl)) != 0;
+    const bool shift = (stroke.shift & static_cast<int>(platform::TShiftFlag::ssShift)) != 0;
+    if (stroke.letter != 0) {
+        const auto key = static_cast<Qt::Key>(stroke.letter);
+        if (ctrl && stroke.letter >= 'A' && stroke.letter <= 'Z') {
+            return {key, QString(QChar(stroke.letter - 'A' + 1))}; // its control character
+        }
+        const QChar typed(stroke.letter);
+        return {key, QString(shift ? typed : typed.toLower())};
+    }
+    if (!stroke.character.empty()) {
+        // A keyboard that has the character's key, whose code is the upper-case character.
+        const QString text = QString::fromUtf8(stroke.character);
+        return {static_cast<Qt::Key>(text.front().toUpper().unicode()), text};
+    }
+    switch (stroke.key) {
+    case Key::Tab:
+        return {QtKey(stroke.key, stroke.shift), shift ? QString() : QStringLiteral("\t")};
+    case Key::Enter:
+        return {Qt::Key_Return, QStringLiteral("\r")};
+    case Key::Escape:
+        return {Qt::Key_Escape, QString(QChar(0x1B))};
+    case Key::Backspace:
+        return {Qt::Key_Backspace, QStringLiteral("\b")};
+    case Key::Delete:
+        return {Qt::Key_Delete, QString(QChar(0x7F))};
+    default:
+        return {QtKey(stroke.key, stroke.shift), QString()};
+    }
 }
 
 class QtDriver : public WindowDriver {
@@ -127,6 +167,22 @@ public:
         return nullptr;
     }
 
+    void MinimiseAndRestore(platform::TForm& form) override {
+        // A window manager changes the native window's state and activates the restored
+        // window; Qt reports both to the widget as the window system's own events.
+        QWidget* window = platform::WidgetOf(form);
+        QWindow* handle = window->windowHandle();
+        ASSERT_NE(handle, nullptr);
+        handle->setWindowStates(Qt::WindowMinimized);
+        EXPECT_TRUE(QTest::qWaitFor([window] { return window->isMinimized(); }))
+            << "the window was not minimised";
+        handle->setWindowStates(Qt::WindowNoState);
+        handle->requestActivate();
+        EXPECT_TRUE(QTest::qWaitFor([window] {
+            return !window->isMinimized() && QApplication::activeWindow() == window;
+        })) << "the window was not restored and active";
+    }
+
     void FocusWindowItself(platform::TForm& form) override {
         QWidget* window = platform::WidgetOf(form);
         if (QWidget* focused = window->focusWidget()) {
@@ -142,9 +198,7 @@ public:
         timer.setInterval(10);
         QObject::connect(&timer, &QTimer::timeout, [&seen] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                QString text = box->text();
-                text.replace(QChar('\n'), QChar('\r'));
-                seen.push_back({box->icon() == QMessageBox::Critical, platform::FromQString(text)});
+                seen.push_back(Describe(*box));
                 box->button(QMessageBox::Ok)->click();
             }
         });
@@ -153,6 +207,123 @@ public:
         timer.stop();
         return seen;
     }
+
+    void KeystrokeDown(const Keystroke& stroke) override {
+        const auto [key, text] = QtKeyOf(stroke);
+        QTest::sendKeyEvent(QTest::Press, KeyTarget(), key, text, ModifiersOf(stroke.shift));
+        QCoreApplication::processEvents();
+    }
+
+    platform::TControl* KeystrokeUp(platform::TForm& form, const Keystroke& stroke) override {
+        const auto [key, text] = QtKeyOf(stroke);
+        QWidget* target = KeyTarget();
+        platform::TControl* reached = ControlContaining(form, target);
+        QTest::sendKeyEvent(QTest::Release, target, key, text, ModifiersOf(stroke.shift));
+        QCoreApplication::processEvents();
+        return reached;
+    }
+
+    void ClickAt(platform::TForm& form, platform::TControl* control, double x, double y) override {
+        QWidget* window = platform::WidgetOf(form);
+        QWidget* area = control != nullptr ? platform::WidgetOf(*control) : window;
+        const QPoint at = area->mapTo(window, QPoint(static_cast<int>(x * (area->width() - 1)),
+                                                     static_cast<int>(y * (area->height() - 1))));
+        // The mouse hits the innermost shown widget under it, as on a screen.
+        QWidget* hit = window->childAt(at);
+        QWidget* receiver = hit != nullptr ? hit : window;
+        QTest::mouseClick(receiver, Qt::LeftButton, Qt::NoModifier, receiver->mapFrom(window, at));
+        QCoreApplication::processEvents();
+    }
+
+    void DropText(platform::TControl& control, std::string_view utf8, double x, double y) override {
+        QWidget* field = platform::WidgetOf(control);
+        if (auto* inner = field->findChild<QLineEdit*>()) {
+            field = inner; // the spin field's text part takes what is dropped
+        }
+        const QPoint at(static_cast<int>(x * (field->width() - 1)),
+                        static_cast<int>(y * (field->height() - 1)));
+        QMimeData mime;
+        mime.setText(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        if (enter.isAccepted()) {
+            QApplication::sendEvent(field, &move);
+        }
+        if (!enter.isAccepted() || !move.isAccepted()) {
+            QDragLeaveEvent leave;
+            QApplication::sendEvent(field, &leave);
+        } else {
+            QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(field, &drop);
+        }
+        QCoreApplication::processEvents();
+    }
+
+    void SetClipboardUtf8(std::string_view utf8) override {
+        QApplication::clipboard()->setText(
+            QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    }
+
+    std::vector<SeenMessage> AnsweringMessages(const std::function<void()>& action,
+                                               const std::function<Answer()>& choose) override {
+        std::vector<SeenMessage> seen;
+        QPointer<QMessageBox> current;
+        int answers = 0;
+        QTimer timer;
+        timer.setInterval(0);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible()) {
+                return;
+            }
+            if (box != current) {
+                current = box;
+                answers = 0;
+                seen.push_back(Describe(*box));
+            }
+            QAbstractButton* ok = box->button(QMessageBox::Ok);
+            if (ok == nullptr) {
+                ADD_FAILURE() << "a message box without OK: " << box->text().toStdString();
+                box->done(0);
+                return;
+            }
+            if (++answers > 3) {
+                QTest::mouseClick(ok, Qt::LeftButton);
+                return;
+            }
+            switch (choose()) {
+            case Answer::ClickOk:
+                QTest::mouseClick(ok, Qt::LeftButton);
+                break;
+            case Answer::Enter:
+                QTest::keyClick(box, Qt::Key_Return);
+                break;
+            case Answer::Escape:
+                QTest::keyClick(box, Qt::Key_Escape);
+                break;
+            case Answer::Space:
+                QTest::keyClick(box->focusWidget() != nullptr ? box->focusWidget() : box,
+                                Qt::Key_Space);
+                break;
+            }
+        });
+        timer.start();
+        action();
+        timer.stop();
+        // The offscreen platform has no window manager to give the window the keyboard back
+        // once a message box has closed; a desktop does.
+        if (QApplication::activeWindow() == nullptr && shownWindow != nullptr) {
+            QApplication::setActiveWindow(shownWindow);
+        }
+        return seen;
+    }
+
+    bool Minimised(platform::TForm& form) override {
+        return platform::WidgetOf(form)->isMinimized();
+    }
+
+    bool MessageBoxOpen() override { return QApplication::activeModalWidget() != nullptr; }
 
     rtl::AnsiString HintOver(platform::TForm& form, platform::TControl* control) override {
         QWidget* widget =
@@ -206,6 +377,23 @@ public:
     }
 
 private:
+    // The form's control that the widget belongs to, or nullptr.
+    static platform::TControl* ControlContaining(platform::TForm& form, QWidget* widget) {
+        QWidget* window = platform::WidgetOf(form);
+        for (QWidget* w = widget; w != nullptr && w != window; w = w->parentWidget()) {
+            if (platform::TControl* control = platform::ControlOf(w)) {
+                return control;
+            }
+        }
+        return nullptr;
+    }
+
+    static SeenMessage Describe(const QMessageBox& box) {
+        QString text = box.text();
+        text.replace(QChar('\n'), QChar('\r'));
+        return {box.icon() == QMessageBox::Critical, platform::FromQString(text)};
+    }
+
     // Where key events go: the focused widget. A player whose window lost the activation to
     // a closed message box clicks it first.
     QWidget* KeyTarget() {

@@ -12,7 +12,9 @@
 #include <commctrl.h>
 #include <cstring>
 #include <gtest/gtest.h>
-#include <set>
+#include <map>
+#include <ole2.h>
+#include <shlobj.h>
 #include <windows.h>
 
 namespace testing_support {
@@ -91,6 +93,8 @@ UINT VirtualKey(Key key) {
         return VK_HOME;
     case Key::End:
         return VK_END;
+    case Key::Alt:
+        return VK_MENU;
     }
     return 0;
 }
@@ -142,6 +146,156 @@ void SetHeld(UINT key, bool held) {
     SetKeyboardState(state);
 }
 
+// The modifiers of VkKeyScanW's high byte.
+platform::TShiftState ShiftOfScan(SHORT found) {
+    platform::TShiftState shift = 0;
+    const auto modifiers = static_cast<unsigned>(HIBYTE(found));
+    if ((modifiers & 1U) != 0) {
+        shift |= static_cast<platform::TShiftState>(platform::TShiftFlag::ssShift);
+    }
+    if ((modifiers & 2U) != 0) {
+        shift |= static_cast<platform::TShiftState>(platform::TShiftFlag::ssCtrl);
+    }
+    if ((modifiers & 4U) != 0) {
+        shift |= static_cast<platform::TShiftState>(platform::TShiftFlag::ssAlt);
+    }
+    return shift;
+}
+
+// The modifier keys held for shift, in the order they go down.
+std::vector<UINT> ModifierKeys(platform::TShiftState shift) {
+    std::vector<UINT> held;
+    if (Has(shift, platform::TShiftFlag::ssCtrl)) {
+        held.push_back(VK_CONTROL);
+    }
+    if (Has(shift, platform::TShiftFlag::ssAlt)) {
+        held.push_back(VK_MENU);
+    }
+    if (Has(shift, platform::TShiftFlag::ssShift)) {
+        held.push_back(VK_SHIFT);
+    }
+    return held;
+}
+
+std::wstring FromUtf8(std::string_view text) {
+    const int length =
+        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(),
+                        length);
+    return wide;
+}
+
+// The key message's flags: the scan code, the extended key, Alt held, and a release.
+LPARAM KeyFlags(UINT key, bool down, bool altHeld) {
+    const UINT scan = MapVirtualKeyW(key, MAPVK_VK_TO_VSC);
+    LPARAM flags = 1 | static_cast<LPARAM>(scan & 0xFFU) << 16;
+    if (IsExtended(key)) {
+        flags |= LPARAM{1} << 24;
+    }
+    if (altHeld) {
+        flags |= LPARAM{1} << 29;
+    }
+    if (!down) {
+        flags |= (LPARAM{1} << 30) | (LPARAM{1} << 31);
+    }
+    return flags;
+}
+
+// A key pressed and released in a modal window's loop, which handles the messages itself.
+void PostKey(HWND window, UINT key) {
+    PostMessageW(window, WM_KEYDOWN, key, KeyFlags(key, true, false));
+    PostMessageW(window, WM_KEYUP, key, KeyFlags(key, false, false));
+}
+
+// Text given to another program's drag and drop: Unicode text in global memory.
+class DraggedText final : public IDataObject {
+public:
+    explicit DraggedText(std::wstring dragged) : text(std::move(dragged)) {}
+
+    STDMETHODIMP QueryInterface(REFIID iid, void** object) override {
+        if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDataObject)) {
+            *object = static_cast<IDataObject*>(this);
+            return S_OK;
+        }
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    // Lives on the driver's stack for the length of the drag.
+    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
+    STDMETHODIMP_(ULONG) Release() override { return 1; }
+
+    STDMETHODIMP GetData(FORMATETC* format, STGMEDIUM* medium) override {
+        if (QueryGetData(format) != S_OK) {
+            return DV_E_FORMATETC;
+        }
+        const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+        const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+        if (memory == nullptr) {
+            return E_OUTOFMEMORY;
+        }
+        std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+        GlobalUnlock(memory);
+        medium->tymed = TYMED_HGLOBAL;
+        medium->hGlobal = memory;
+        medium->pUnkForRelease = nullptr;
+        return S_OK;
+    }
+    STDMETHODIMP GetDataHere(FORMATETC*, STGMEDIUM*) override { return E_NOTIMPL; }
+    STDMETHODIMP QueryGetData(FORMATETC* format) override {
+        return format->cfFormat == CF_UNICODETEXT && (format->tymed & TYMED_HGLOBAL) != 0 &&
+                       format->dwAspect == DVASPECT_CONTENT
+                   ? S_OK
+                   : DV_E_FORMATETC;
+    }
+    STDMETHODIMP GetCanonicalFormatEtc(FORMATETC*, FORMATETC* canonical) override {
+        canonical->ptd = nullptr;
+        return E_NOTIMPL;
+    }
+    STDMETHODIMP SetData(FORMATETC*, STGMEDIUM*, BOOL) override { return E_NOTIMPL; }
+    STDMETHODIMP EnumFormatEtc(DWORD direction, IEnumFORMATETC** formats) override {
+        if (direction != DATADIR_GET) {
+            return E_NOTIMPL;
+        }
+        FORMATETC format{CF_UNICODETEXT, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+        return SHCreateStdEnumFmtEtc(1, &format, formats);
+    }
+    STDMETHODIMP DAdvise(FORMATETC*, DWORD, IAdviseSink*, DWORD*) override {
+        return OLE_E_ADVISENOTSUPPORTED;
+    }
+    STDMETHODIMP DUnadvise(DWORD) override { return OLE_E_ADVISENOTSUPPORTED; }
+    STDMETHODIMP EnumDAdvise(IEnumSTATDATA**) override { return OLE_E_ADVISENOTSUPPORTED; }
+
+private:
+    std::wstring text;
+};
+
+// The player's side of a drag: the mouse moves over the point once, then the button comes up.
+class DraggingPlayer final : public IDropSource {
+public:
+    STDMETHODIMP QueryInterface(REFIID iid, void** object) override {
+        if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDropSource)) {
+            *object = static_cast<IDropSource*>(this);
+            return S_OK;
+        }
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
+    STDMETHODIMP_(ULONG) Release() override { return 1; }
+
+    STDMETHODIMP QueryContinueDrag(BOOL escape, DWORD /*keys*/) override {
+        if (escape) {
+            return DRAGDROP_S_CANCEL;
+        }
+        return ++asked == 1 ? S_OK : DRAGDROP_S_DROP;
+    }
+    STDMETHODIMP GiveFeedback(DWORD) override { return DRAGDROP_S_USEDEFAULTCURSORS; }
+
+private:
+    int asked = 0;
+};
+
 class Win32Driver : public WindowDriver {
 public:
     void Started(platform::TForm& form) override {
@@ -174,18 +328,7 @@ public:
                 Pump();
                 continue;
             }
-            platform::TShiftState shift = 0;
-            const auto modifiers = static_cast<unsigned>(HIBYTE(found));
-            if ((modifiers & 1U) != 0) {
-                shift |= static_cast<platform::TShiftState>(platform::TShiftFlag::ssShift);
-            }
-            if ((modifiers & 2U) != 0) {
-                shift |= static_cast<platform::TShiftState>(platform::TShiftFlag::ssCtrl);
-            }
-            if ((modifiers & 4U) != 0) {
-                shift |= static_cast<platform::TShiftState>(platform::TShiftFlag::ssAlt);
-            }
-            Stroke(LOBYTE(found), shift);
+            Stroke(LOBYTE(found), ShiftOfScan(found));
         }
     }
 
@@ -230,8 +373,9 @@ public:
         EXPECT_TRUE(pastePicked) << "the context menu offered no Paste";
     }
 
-    void SetClipboard(std::string_view text) override {
-        const std::wstring wide = Widen(text);
+    void SetClipboard(std::string_view text) override { PutOnClipboard(Widen(text)); }
+
+    void PutOnClipboard(const std::wstring& wide) {
         const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
         const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
         ASSERT_NE(memory, nullptr);
@@ -276,19 +420,137 @@ public:
         return platform::win32::ControlOf(focus);
     }
 
+    void MinimiseAndRestore(platform::TForm& form) override {
+        // The title bar's buttons and the window manager send the window these commands.
+        const HWND window = form.GetNative().window;
+        SendMessageW(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        EXPECT_TRUE(PumpUntil([window] { return IsIconic(window) != FALSE; }, kWaitForWindowMs))
+            << "the window was not minimised";
+        SendMessageW(window, WM_SYSCOMMAND, SC_RESTORE, 0);
+        EXPECT_TRUE(PumpUntil(
+            [window] { return IsIconic(window) == FALSE && GetActiveWindow() == window; },
+            kWaitForWindowMs))
+            << "the window was not restored and active";
+    }
+
     void FocusWindowItself(platform::TForm& form) override {
         SetFocus(form.GetNative().window);
         Pump();
     }
 
     std::vector<SeenMessage> AnsweringMessages(const std::function<void()>& action) override {
-        answered.clear();
+        return AnsweringMessages(action, [] { return Answer::ClickOk; });
+    }
+
+    void KeystrokeDown(const Keystroke& stroke) override {
+        const auto [key, typed, shift] = KeysOf(stroke);
+        if (key == 0) {
+            // No key of the layout types it; it arrives as it would from an input method.
+            PostMessageW(KeyTarget(), WM_CHAR, typed, 1);
+            Pump();
+            return;
+        }
+        for (UINT modifier : ModifierKeys(shift)) {
+            Send(modifier, true);
+        }
+        Send(key, true);
+    }
+
+    platform::TControl* KeystrokeUp(platform::TForm& form, const Keystroke& stroke) override {
+        const auto [key, typed, shift] = KeysOf(stroke);
+        if (key == 0) {
+            return nullptr;
+        }
+        const HWND target = KeyTarget();
+        // The form's own window is no control, whatever its window data holds.
+        platform::TControl* reached = IsChild(form.GetNative().window, target) != FALSE
+                                          ? platform::win32::ControlOf(target)
+                                          : nullptr;
+        Send(key, false);
+        const std::vector<UINT> held = ModifierKeys(shift);
+        for (auto it = held.rbegin(); it != held.rend(); ++it) {
+            Send(*it, false);
+        }
+        return reached;
+    }
+
+    void ClickAt(platform::TForm& form, platform::TControl* control, double x, double y) override {
+        RECT area{};
+        if (control != nullptr) {
+            const platform::TControl::Native& peer = control->GetNative();
+            GetWindowRect(peer.window, &area);
+            if (peer.arrows != nullptr) {
+                RECT arrows{};
+                GetWindowRect(peer.arrows, &arrows);
+                UnionRect(&area, &area, &arrows);
+            }
+        } else {
+            const HWND window = form.GetNative().window;
+            GetClientRect(window, &area);
+            MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&area), 2);
+        }
+        const POINT at{area.left + static_cast<LONG>(x * (area.right - area.left - 1)),
+                       area.top + static_cast<LONG>(y * (area.bottom - area.top - 1))};
+        const HWND target = MouseTarget(at);
+        if (target == nullptr ||
+            GetWindowThreadProcessId(target, nullptr) != GetCurrentThreadId()) {
+            ADD_FAILURE() << "no window of the program under the pointer";
+            return;
+        }
+        const LPARAM point = ClientPoint(target, at);
+        PostMessageW(target, WM_MOUSEMOVE, 0, point);
+        PostMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, point);
+        Pump();
+        PostMessageW(target, WM_LBUTTONUP, 0, point);
+        Pump();
+    }
+
+    void DropText(platform::TControl& control, std::string_view utf8, double x, double y) override {
+        static const HRESULT ole = OleInitialize(nullptr);
+        if (FAILED(ole)) {
+            ADD_FAILURE() << "OLE, which drag and drop needs, did not start";
+            return;
+        }
+        const platform::TControl::Native& peer = control.GetNative();
+        RECT area{};
+        GetWindowRect(peer.window, &area);
+        POINT at{area.left + static_cast<LONG>(x * (area.right - area.left - 1)),
+                 area.top + static_cast<LONG>(y * (area.bottom - area.top - 1))};
+        // The pointer, with the dragged text, comes from elsewhere to the point; the drag's own
+        // loop takes the window under it from there.
+        SetCursorPos(at.x, at.y);
+        DraggedText text(FromUtf8(utf8));
+        DraggingPlayer player;
+        const UINT_PTR timer = SetTimer(nullptr, 0, 1, MoveAndRelease);
+        DWORD effect = DROPEFFECT_NONE;
+        const HRESULT dragged =
+            DoDragDrop(&text, &player, DROPEFFECT_COPY | DROPEFFECT_MOVE, &effect);
+        KillTimer(nullptr, timer);
+        SetCursorPos(0, 0);
+        EXPECT_TRUE(dragged == DRAGDROP_S_DROP || dragged == DRAGDROP_S_CANCEL)
+            << "the drag ended with 0x" << std::hex << static_cast<unsigned long>(dragged);
+        Pump();
+    }
+
+    void SetClipboardUtf8(std::string_view utf8) override { PutOnClipboard(FromUtf8(utf8)); }
+
+    std::vector<SeenMessage> AnsweringMessages(const std::function<void()>& action,
+                                               const std::function<Answer()>& choose) override {
+        answers.clear();
         seen.clear();
+        chooser = choose;
         const UINT_PTR timer = SetTimer(nullptr, 0, kAnswerEveryMs, AnswerMessageBoxes);
         action();
         KillTimer(nullptr, timer);
+        chooser = nullptr;
         return std::move(seen);
     }
+
+    bool Minimised(platform::TForm& form) override {
+        return IsIconic(form.GetNative().window) != FALSE;
+    }
+
+    bool MessageBoxOpen() override { return !ShownMessageBoxes().empty(); }
 
     rtl::AnsiString HintOver(platform::TForm& form, platform::TControl* control) override {
         const platform::TForm::Native& native = form.GetNative();
@@ -451,44 +713,37 @@ private:
     // (without Ctrl: together they are AltGr) or not.
     void Send(UINT key, bool down) {
         SetHeld(key, down);
-        // Alt makes system keys of the keys pressed with it, unless Ctrl is held too (the two
-        // together are AltGr). Releasing Alt after a combination is an ordinary release.
         const bool altKey = key == VK_MENU;
+        if (down) {
+            altAlone = altKey;
+        }
+        // Alt makes system keys of the keys pressed with it, unless Ctrl is held too (the two
+        // together are AltGr). Releasing Alt after a combination is an ordinary release;
+        // released with no key between, it is a system key, which puts the window into the
+        // keyboard's menu mode.
         const bool withAlt = !altKey && IsHeld(VK_MENU) && !IsHeld(VK_CONTROL);
-        const bool system = withAlt || (altKey && down);
+        const bool system = withAlt || (altKey && (down || altAlone));
         UINT message = 0;
         if (system) {
             message = down ? WM_SYSKEYDOWN : WM_SYSKEYUP;
         } else {
             message = down ? WM_KEYDOWN : WM_KEYUP;
         }
-        const UINT scan = MapVirtualKeyW(key, MAPVK_VK_TO_VSC);
-        LPARAM flags = 1 | static_cast<LPARAM>(scan & 0xFFU) << 16;
-        if (IsExtended(key)) {
-            flags |= LPARAM{1} << 24;
-        }
-        if (system) {
-            flags |= LPARAM{1} << 29; // Alt held
-        }
-        if (!down) {
-            flags |= (LPARAM{1} << 30) | (LPARAM{1} << 31);
-        }
-        PostMessageW(KeyTarget(), message, key, flags);
+        // The player leaves the menu mode as a second Alt does, so that the next key reaches
+        // the window again.
+        const bool entersMenuMode = altKey && !down && altAlone;
+        const UINT_PTR timer =
+            entersMenuMode ? SetTimer(nullptr, 0, kAnswerEveryMs, LeaveMenuMode) : 0;
+        PostMessageW(KeyTarget(), message, key, KeyFlags(key, down, withAlt || (altKey && down)));
         Pump();
+        if (timer != 0) {
+            KillTimer(nullptr, timer);
+        }
     }
 
     // A key pressed and released with the modifiers held around it.
     void Stroke(UINT key, platform::TShiftState shift) {
-        std::vector<UINT> held;
-        if (Has(shift, platform::TShiftFlag::ssCtrl)) {
-            held.push_back(VK_CONTROL);
-        }
-        if (Has(shift, platform::TShiftFlag::ssAlt)) {
-            held.push_back(VK_MENU);
-        }
-        if (Has(shift, platform::TShiftFlag::ssShift)) {
-            held.push_back(VK_SHIFT);
-        }
+        const std::vector<UINT> held = ModifierKeys(shift);
         for (UINT modifier : held) {
             Send(modifier, true);
         }
@@ -497,6 +752,29 @@ private:
         for (auto it = held.rbegin(); it != held.rend(); ++it) {
             Send(*it, false);
         }
+    }
+
+    // The virtual key and the modifiers of a stroke; for a character that no key of the
+    // layout types, no key (0) and the character.
+    struct StrokeKeys {
+        UINT key = 0;
+        wchar_t typed = 0;
+        platform::TShiftState shift = 0;
+    };
+    static StrokeKeys KeysOf(const Keystroke& stroke) {
+        if (stroke.letter != 0) {
+            return {static_cast<UINT>(static_cast<unsigned char>(stroke.letter)), 0, stroke.shift};
+        }
+        if (stroke.character.empty()) {
+            return {VirtualKey(stroke.key), 0, stroke.shift};
+        }
+        const wchar_t typed = FromUtf8(stroke.character).front();
+        const SHORT found = VkKeyScanW(typed);
+        if (found == -1) {
+            return {0, typed, 0};
+        }
+        return {LOBYTE(found), typed,
+                static_cast<platform::TShiftState>(stroke.shift | ShiftOfScan(found))};
     }
 
     static POINT Centre(HWND window) {
@@ -551,15 +829,69 @@ private:
         return text;
     }
 
+    // Answers each shown message box as the player chooses; one that three answers left open
+    // is closed with its OK button.
     static void CALLBACK AnswerMessageBoxes(HWND, UINT, UINT_PTR, DWORD) {
         // A box that is gone may lend its handle to the next one.
-        std::erase_if(answered, [](HWND box) { return !IsWindow(box) || !IsWindowVisible(box); });
+        std::erase_if(answers, [](const auto& box) {
+            return !IsWindow(box.first) || !IsWindowVisible(box.first);
+        });
         for (HWND box : ShownMessageBoxes()) {
-            if (answered.insert(box).second) {
+            auto [entry, isNew] = answers.try_emplace(box, 0);
+            if (isNew) {
                 seen.push_back(Describe(box));
+            }
+            if (++entry->second > 3 || !chooser) {
                 AnswerOk(box);
+                continue;
+            }
+            // The keys go to the box's focused button, the box itself when none has it.
+            const HWND focus = GetFocus();
+            const HWND keys =
+                focus != nullptr && (focus == box || IsChild(box, focus)) ? focus : box;
+            switch (chooser()) {
+            case Answer::ClickOk:
+                AnswerOk(box);
+                break;
+            case Answer::Enter:
+                PostKey(keys, VK_RETURN);
+                break;
+            case Answer::Escape:
+                PostKey(keys, VK_ESCAPE);
+                break;
+            case Answer::Space:
+                PostKey(keys, VK_SPACE);
+                break;
             }
         }
+    }
+
+    // Once the drag has the mouse, the pointer moves over the drop point and the button
+    // comes up.
+    static void CALLBACK MoveAndRelease(HWND, UINT, UINT_PTR timer, DWORD) {
+        const HWND drag = GetCapture();
+        if (drag == nullptr) {
+            return;
+        }
+        KillTimer(nullptr, timer);
+        POINT at{};
+        GetCursorPos(&at);
+        ScreenToClient(drag, &at);
+        PostMessageW(drag, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+        PostMessageW(drag, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    }
+
+    static void CALLBACK LeaveMenuMode(HWND, UINT, UINT_PTR timer, DWORD) {
+        GUITHREADINFO thread{};
+        thread.cbSize = sizeof thread;
+        if (GetGUIThreadInfo(GetCurrentThreadId(), &thread) == FALSE ||
+            (thread.flags & GUI_INMENUMODE) == 0) {
+            return;
+        }
+        KillTimer(nullptr, timer);
+        const HWND target = thread.hwndFocus != nullptr ? thread.hwndFocus : thread.hwndMenuOwner;
+        PostMessageW(target, WM_SYSKEYDOWN, VK_MENU, KeyFlags(VK_MENU, true, true));
+        PostMessageW(target, WM_KEYUP, VK_MENU, KeyFlags(VK_MENU, false, false));
     }
 
     static void CALLBACK PickPaste(HWND, UINT, UINT_PTR, DWORD) {
@@ -584,9 +916,11 @@ private:
     }
 
     HWND shownWindow = nullptr;
+    bool altAlone = false; // Alt went down, and no key after it yet
 
     // Shared with the timer procedures, which take no context.
-    static inline std::set<HWND> answered;
+    static inline std::map<HWND, int> answers; // the boxes seen, and how often answered
+    static inline std::function<Answer()> chooser;
     static inline std::vector<SeenMessage> seen;
     static inline bool pastePicked = false;
     static inline int menuTicks = 0;
