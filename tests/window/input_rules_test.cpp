@@ -65,6 +65,11 @@ TEST_F(InputRules, KeyFilterLetsOnlyDigitsZeroToFiveAndBackspaceThrough) {
         driver->Press(key);
         EXPECT_EQ(form->Edit2->Text(), "0123") << static_cast<int>(key);
     }
+    // Ctrl+C is discarded like the others, so it copies nothing either.
+    SelectAll();
+    driver->SetClipboard("before");
+    driver->PressLetter('C', kCtrl);
+    EXPECT_EQ(driver->Clipboard(), "before");
     driver->Press(Key::End);
     driver->Press(Key::Backspace);
     EXPECT_EQ(form->Edit2->Text(), "012");
