@@ -21,14 +21,9 @@ namespace soak {
 enum class Control { Window, Edit1, Edit2, Edit3, SpinEdit1, Back, Next, ListBox1 };
 inline constexpr int kControlCount = 8;
 
-// Modifier keys held.
-inline constexpr platform::TShiftState kShift =
-    static_cast<platform::TShiftState>(platform::TShiftFlag::ssShift);
-inline constexpr platform::TShiftState kCtrl =
-    static_cast<platform::TShiftState>(platform::TShiftFlag::ssCtrl);
-inline constexpr platform::TShiftState kAlt =
-    static_cast<platform::TShiftState>(platform::TShiftFlag::ssAlt);
-
+using testing_support::kAlt;
+using testing_support::kCtrl;
+using testing_support::kShift;
 using testing_support::Key;
 using Keystroke = testing_support::WindowDriver::Keystroke;
 using Answer = testing_support::WindowDriver::Answer;

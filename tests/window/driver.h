@@ -35,6 +35,14 @@ enum class Key {
     Alt
 };
 
+// Modifier keys held, for Press, PressLetter and the soak's key strokes.
+inline constexpr platform::TShiftState kShift =
+    static_cast<platform::TShiftState>(platform::TShiftFlag::ssShift);
+inline constexpr platform::TShiftState kAlt =
+    static_cast<platform::TShiftState>(platform::TShiftFlag::ssAlt);
+inline constexpr platform::TShiftState kCtrl =
+    static_cast<platform::TShiftState>(platform::TShiftFlag::ssCtrl);
+
 // A rectangle in pixels of a 96 dpi screen.
 struct Bounds {
     int left = 0;

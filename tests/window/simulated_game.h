@@ -91,10 +91,28 @@ inline int PressesNeeded(const std::string& start, const std::string& target) {
     return -1;
 }
 
+// A game to play: the map the wizard must find, the board's number at the start and the
+// number to reach.
+struct Puzzle {
+    engine::ButtonMap hidden;
+    std::string start;
+    std::string target;
+};
+
 // Button maps and puzzles made from a fixed seed, so every run of the tests plays the same.
 class PuzzleMaker {
 public:
     explicit PuzzleMaker(std::uint32_t seed) : random(seed) {}
+
+    // A shuffled map, a start that every button changes, and a target scramblePresses random
+    // presses away from it.
+    Puzzle Shuffled(int scramblePresses) {
+        Puzzle puzzle;
+        puzzle.hidden = ShuffledMap();
+        puzzle.start = StartNumber(puzzle.hidden);
+        puzzle.target = Target(puzzle.hidden, puzzle.start, scramblePresses);
+        return puzzle;
+    }
 
     // A uniformly shuffled map of the six operations.
     engine::ButtonMap ShuffledMap() {

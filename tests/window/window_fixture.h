@@ -12,12 +12,6 @@
 
 namespace testing_support {
 
-inline constexpr platform::TShiftState kShift =
-    static_cast<platform::TShiftState>(platform::TShiftFlag::ssShift);
-inline constexpr platform::TShiftState kAlt =
-    static_cast<platform::TShiftState>(platform::TShiftFlag::ssAlt);
-inline constexpr platform::TShiftState kCtrl =
-    static_cast<platform::TShiftState>(platform::TShiftFlag::ssCtrl);
 
 class WindowTest : public ::testing::Test {
 protected:

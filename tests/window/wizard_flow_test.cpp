@@ -14,6 +14,7 @@
 using engine::ButtonMap;
 using testing_support::Key;
 using testing_support::kAlt;
+using testing_support::Puzzle;
 using testing_support::PuzzleMaker;
 using testing_support::SeenMessage;
 using testing_support::SimulatedGame;
@@ -533,10 +534,8 @@ std::string Typo(const std::string& right, const std::string& start, const std::
 
 TEST_P(WrongChangedNumber, IsRefusedWithAMessageAndThePageAsksAgain) {
     const MistypeCase& c = GetParam();
-    PuzzleMaker maker(kSeed);
-    const ButtonMap hidden = maker.ShuffledMap();
-    const std::string start = maker.StartNumber(hidden);
-    const std::string target = maker.Target(hidden, start, 4);
+    const Puzzle puzzle = PuzzleMaker(kSeed).Shuffled(4);
+    const auto& [hidden, start, target] = puzzle;
     SimulatedGame game(hidden, start);
     ASSERT_NO_FATAL_FAILURE(EnterNumbers(start, target));
     ASSERT_NO_FATAL_FAILURE(PlayUntil(game, start, wizard::PressButtonStep(c.button)));
@@ -599,10 +598,8 @@ protected:
 
 TEST_P(BackButton, LeadsToThePageOfItsRowAndTheRunCanBeFinishedFromThere) {
     const BackCase& c = GetParam();
-    PuzzleMaker maker(kSeed);
-    const ButtonMap hidden = maker.ShuffledMap();
-    const std::string start = maker.StartNumber(hidden);
-    const std::string target = maker.Target(hidden, start, 5);
+    const Puzzle puzzle = PuzzleMaker(kSeed).Shuffled(5);
+    const auto& [hidden, start, target] = puzzle;
     SimulatedGame game(hidden, start);
     ASSERT_NO_FATAL_FAILURE(EnterNumbers(start, target));
     if (c.from > 0) {
@@ -771,10 +768,8 @@ protected:
 // The pages that hide or disable the control with the focus, reached by keyboard alone: the
 // focus goes on to the next control in the tab order that is shown and enabled.
 TEST_F(KeyboardPlay, APageThatTakesTheFocusAwayHandsItToTheNextControlInTabOrder) {
-    PuzzleMaker maker(211);
-    const ButtonMap hidden = maker.ShuffledMap();
-    const std::string start = maker.StartNumber(hidden);
-    const std::string target = maker.Target(hidden, start, 4);
+    const Puzzle puzzle = PuzzleMaker(211).Shuffled(4);
+    const auto& [hidden, start, target] = puzzle;
     SimulatedGame game(hidden, start);
 
     ExpectFocusOn(form->Edit1, "Edit1");
@@ -854,10 +849,8 @@ TEST_F(KeyboardPlay, TheOutOfReachPageDisablesNextAndHandsTheFocusToBack) {
 }
 
 TEST_F(KeyboardPlay, KeysThatReachTheWindowItselfDoOnlyWhatThePageAllows) {
-    PuzzleMaker maker(223);
-    const ButtonMap hidden = maker.ShuffledMap();
-    const std::string start = maker.StartNumber(hidden);
-    const std::string target = maker.Target(hidden, start, 4);
+    const Puzzle puzzle = PuzzleMaker(223).Shuffled(4);
+    const auto& [hidden, start, target] = puzzle;
     SimulatedGame game(hidden, start);
 
     ASSERT_NO_FATAL_FAILURE(ExpectWindowKeysDoOnlyWhatThePageAllows());
@@ -891,10 +884,8 @@ class MinimisedAndRestored : public WizardFlow,
 
 TEST_P(MinimisedAndRestored, TheFieldThatHadTheFocusHasItAgainAndTakesTheRestOfTheNumber) {
     const TypedField field = GetParam().field;
-    PuzzleMaker maker(239);
-    const ButtonMap hidden = maker.ShuffledMap();
-    const std::string start = maker.StartNumber(hidden);
-    const std::string target = maker.Target(hidden, start, 4);
+    const Puzzle puzzle = PuzzleMaker(239).Shuffled(4);
+    const auto& [hidden, start, target] = puzzle;
     SimulatedGame game(hidden, start);
 
     platform::TControl* focused = nullptr;
@@ -955,10 +946,8 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- The solution listing on the clipboard --------------------------------------------------
 
 TEST_F(WizardFlow, CtrlCCopiesEveryLineOfTheListing) {
-    PuzzleMaker maker(131);
-    const ButtonMap hidden = maker.ShuffledMap();
-    const std::string start = maker.StartNumber(hidden);
-    const std::string target = maker.Target(hidden, start, 4);
+    const Puzzle puzzle = PuzzleMaker(131).Shuffled(4);
+    const auto& [hidden, start, target] = puzzle;
     SimulatedGame game(hidden, start);
     ASSERT_NO_FATAL_FAILURE(EnterNumbers(start, target));
     ASSERT_NO_FATAL_FAILURE(PlayUntil(game, start, kSolutionStep));
