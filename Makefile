@@ -58,9 +58,14 @@ package:
 	$(deps) package
 	$(with_jobs) ./packaging/build-deb $(PACKAGE_BUILD_DIR) $(CMAKE_FLAGS)
 
-# One Release build for the program and its tests: the tests try what is shipped.
+# One Release build for the program and its tests: the tests try what is shipped. What is
+# installed first depends on what the build is for: the tests need Wine before the configure,
+# which looks for it to run them.
+windows_purpose = windows
+windows-test: windows_purpose = windows-test
+windows-zip: windows_purpose = windows-zip
 windows-configure:
-	$(deps) windows
+	$(deps) $(windows_purpose)
 	cmake -S . -B $(WINDOWS_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DROVIDEX_BUILD_BENCH=OFF $(CMAKE_FLAGS)
 
@@ -68,13 +73,11 @@ windows: windows-configure
 	$(with_jobs) cmake --build $(WINDOWS_BUILD_DIR) --target rovidex
 
 windows-test: windows-configure
-	$(deps) windows-test
 	$(with_jobs) cmake --build $(WINDOWS_BUILD_DIR)
 	./scripts/wine-prefix $(WINDOWS_BUILD_DIR)/wine-prefix
 	ctest --test-dir $(WINDOWS_BUILD_DIR) --output-on-failure
 
 windows-zip: windows
-	$(deps) windows-zip
 	./packaging/make-windows-zip $(WINDOWS_BUILD_DIR)
 
 clean:
