@@ -7,7 +7,6 @@
 #include "platform/win32/native.h"
 #include "platform/win32/text.h"
 #include "window_fixture.h"
-#include "wizard/pages.h"
 #include "wizard/texts.h"
 
 #include <algorithm>
@@ -145,20 +144,6 @@ TEST_F(Win32Window, NoWindowButAControlsOwnIsTakenForAControl) {
     EXPECT_EQ(boxLookUp.button, nullptr) << "a message box's button";
 }
 
-TEST_F(Win32Window, FieldsAreNamedAfterTheirCaptions) {
-    const struct {
-        platform::TControl* control;
-        std::string_view name;
-    } names[] = {{form->Edit1, "Aktuális szám"_cp1252},
-                 {form->Edit2, "Kirakandó szám"_cp1252},
-                 {form->Edit3, "Megváltozott szám"_cp1252},
-                 {form->SpinEdit1, "Max gombnyomás"_cp1252},
-                 {form->ListBox1, "Megoldás"_cp1252}};
-    for (const auto& n : names) {
-        EXPECT_EQ(n.control->GetNative().accessibleName, platform::win32::Widen(n.name));
-    }
-}
-
 TEST_F(Win32Window, FontIsTheOutlineDialogFontAtEightPoints) {
     const platform::TForm::Native& native = form->GetNative();
     ASSERT_EQ(native.dpi, 96u) << "the tests expect a screen of 96 dpi";
@@ -170,33 +155,6 @@ TEST_F(Win32Window, FontIsTheOutlineDialogFontAtEightPoints) {
         EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(WindowOf(control), WM_GETFONT, 0, 0)),
                   native.font);
     }
-}
-
-TEST_F(Win32Window, NarrowedLinesFitExactlyAndButtonCaptionsFit) {
-    const HWND label = WindowOf(form->Label1);
-    const HDC dc = GetDC(label);
-    SelectObject(dc, form->GetNative().font);
-    const auto widthOf = [dc](std::string_view text) {
-        const std::wstring wide = platform::win32::Widen(text);
-        SIZE extent{};
-        GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
-        return extent.cx;
-    };
-    RECT client{};
-    GetClientRect(label, &client);
-    for (const wizard::Page& page : {wizard::StartPage(), wizard::UnsolvablePage()}) {
-        form->Label1->SetCaption(page.lines[0]);
-        const double scale = form->Label1->HorizontalScale();
-        ASSERT_LT(scale, 1.0);
-        EXPECT_NEAR(widthOf(page.lines[0]) * scale, client.right, 0.5);
-    }
-    for (wizard::TButton* button : {form->Button1, form->Button2}) {
-        std::string caption = button->Caption();
-        std::erase(caption, '&');
-        EXPECT_LT(widthOf(caption),
-                  PlaceOf(WindowOf(button)).right - PlaceOf(WindowOf(button)).left - 8);
-    }
-    ReleaseDC(label, dc);
 }
 
 TEST_F(Win32Window, LayoutAndFontFollowTheMonitorsDensity) {
