@@ -163,8 +163,8 @@ public:
     // The name a screen reader announces for the control, code page 1252.
     virtual rtl::AnsiString AccessibleName(platform::TControl& control) = 0;
     // How wide the text (code page 1252) is drawn in the control's font before any narrowing,
-    // in pixels, and how wide the area is that the control draws its text in.
-    virtual double TextWidth(platform::TControl& control, std::string_view text) = 0;
+    // and how wide the area is that the control draws its text in, in the screen's pixels.
+    virtual int TextWidth(platform::TControl& control, std::string_view text) = 0;
     virtual int TextAreaWidth(platform::TControl& control) = 0;
 
     // ---- For the soak test's random player: any key in two halves, a click or a drop

@@ -4,6 +4,7 @@
 // notice, or one refused for its text, leaves the window alone.
 #include "identity_map.h"
 #include "recording_display.h"
+#include "stepping_clock.h"
 #include "window_fixture.h"
 #include "wizard/delayed_search_display.h"
 
@@ -13,6 +14,7 @@
 
 using namespace std::chrono_literals;
 using testing_support::kIdentity;
+using testing_support::SteppingClock;
 using testing_support::RecordingDisplay;
 using testing_support::WindowDriver;
 using testing_support::WindowTest;
@@ -21,16 +23,6 @@ using wizard::DelayedSearchDisplay;
 namespace {
 
 const std::string kTitle = "Ardumar Rovidex II Pre release";
-
-// A clock that moves on by a fixed step each time it is read, so a search seems to last as
-// long as the test wants without any real waiting.
-DelayedSearchDisplay::Clock SteppingClock(std::chrono::milliseconds step) {
-    return [step, now = std::chrono::steady_clock::time_point{}]() mutable {
-        const auto reading = now;
-        now += step;
-        return reading;
-    };
-}
 
 // Long enough per reading that every search lasts past the delay.
 constexpr std::chrono::milliseconds kSlowStep{300};
@@ -109,7 +101,7 @@ TEST_F(SearchAppearance, ProgressShowsInTheMinimisedWindowAndTheWindowComesBack)
 TEST_F(SearchAppearance, AnInstantSearchLeavesTheWindowAlone) {
     TypeInto(*form->Edit2, "1111");
     // The clock never moves: every search ends before the delay, whatever the machine.
-    form->SearchClock = [] { return std::chrono::steady_clock::time_point{}; };
+    form->SearchClock = SteppingClock(0ms);
     const auto record = driver->RecordCaptions(*form);
 
     // Found, not found after every candidate, and start equal to target.

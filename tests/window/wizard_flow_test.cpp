@@ -18,6 +18,7 @@
 using engine::ButtonMap;
 using testing_support::Key;
 using testing_support::kAlt;
+using testing_support::kIdentity;
 using testing_support::Puzzle;
 using testing_support::kSolutionStep;
 using testing_support::PageAt;
@@ -30,7 +31,6 @@ using namespace rtl::literals;
 
 namespace {
 
-using testing_support::kIdentity;
 constexpr int kDefaultMaxPresses = 7;
 
 const std::string kTitle = "Ardumar Rovidex II Pre release";

@@ -359,7 +359,7 @@ public:
         return platform::FromQString(platform::WidgetOf(control)->accessibleName());
     }
 
-    double TextWidth(platform::TControl& control, std::string_view text) override {
+    int TextWidth(platform::TControl& control, std::string_view text) override {
         return platform::WidgetOf(control)->fontMetrics().horizontalAdvance(
             platform::ToQString(text));
     }

@@ -2,6 +2,7 @@
 // window manager's reports that come late or in time.
 #include "identity_map.h"
 #include "platform/qt/native.h"
+#include "stepping_clock.h"
 #include "window_fixture.h"
 #include "wizard/delayed_search_display.h"
 
@@ -17,20 +18,11 @@
 using namespace std::chrono_literals;
 using platform::WidgetOf;
 using testing_support::kIdentity;
+using testing_support::SteppingClock;
 using testing_support::WindowTest;
 using wizard::DelayedSearchDisplay;
 
 namespace {
-
-// A clock that moves on by a fixed step each time it is read, so a search seems to last as
-// long as the test wants without any real waiting.
-DelayedSearchDisplay::Clock SteppingClock(std::chrono::milliseconds step) {
-    return [step, now = std::chrono::steady_clock::time_point{}]() mutable {
-        const auto reading = now;
-        now += step;
-        return reading;
-    };
-}
 
 // Writes down every event by which the window system showed a change of the window.
 class WindowEventRecorder : public QObject {
@@ -85,7 +77,7 @@ TEST_F(QtSearchAppearance, ASearchThatLastsMinimisesOnceAndRestoresOnce) {
 
 TEST_F(QtSearchAppearance, AnInstantSearchChangesNoFlagOrStateOfTheWindow) {
     // The clock never moves: every search ends before the delay, whatever the machine.
-    form->SearchClock = [] { return std::chrono::steady_clock::time_point{}; };
+    form->SearchClock = SteppingClock(0ms);
     const Qt::WindowFlags flags = WidgetOf(*form)->windowFlags();
     const Qt::WindowFlags nativeFlags = WidgetOf(*form)->windowHandle()->flags();
     const Qt::WindowStates states = WidgetOf(*form)->windowState();

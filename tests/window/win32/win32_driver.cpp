@@ -579,10 +579,11 @@ public:
         return Narrow(control.GetNative().accessibleName);
     }
 
-    double TextWidth(platform::TControl& control, std::string_view text) override {
+    int TextWidth(platform::TControl& control, std::string_view text) override {
         const HWND window = control.GetNative().window;
         const HDC dc = GetDC(window);
-        const HGDIOBJ was = SelectObject(dc, control.Owner().GetNative().font);
+        const HGDIOBJ was =
+            SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
         const std::wstring wide = Widen(text);
         SIZE extent{};
         GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent);

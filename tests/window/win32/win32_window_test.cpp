@@ -18,7 +18,6 @@
 using testing_support::Bounds;
 using testing_support::Key;
 using testing_support::WindowTest;
-using namespace rtl::literals;
 
 namespace {
 
@@ -338,17 +337,6 @@ bool BarShown(HWND window, LONG bar) {
     return GetScrollBarInfo(window, bar, &info) && (info.rgstate[0] & STATE_SYSTEM_INVISIBLE) == 0;
 }
 
-int TextWidth(HWND window, const std::wstring& text) {
-    const HDC dc = GetDC(window);
-    const HGDIOBJ old =
-        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
-    SIZE extent{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-    SelectObject(dc, old);
-    ReleaseDC(window, dc);
-    return extent.cx;
-}
-
 } // namespace
 
 TEST_F(Win32Window, SolutionListScrollsSidewaysOnlyForALineWiderThanTheList) {
@@ -371,11 +359,10 @@ TEST_F(Win32Window, SolutionListScrollsSidewaysOnlyForALineWiderThanTheList) {
         EXPECT_GE(range.nMax + 1, widest);
         EXPECT_EQ(static_cast<LONG>(range.nPage), client.right);
     };
-    const auto widestLine = [this, list] {
+    const auto widestLine = [this] {
         int widest = 0;
         for (int i = 0; i < form->ListBox1->Items().Count(); ++i) {
-            widest = std::max(
-                widest, TextWidth(list, platform::win32::Widen(form->ListBox1->Items()[i])));
+            widest = std::max(widest, driver->TextWidth(*form->ListBox1, form->ListBox1->Items()[i]));
         }
         return widest;
     };
@@ -418,7 +405,7 @@ TEST_F(Win32Window, SolutionListScrollsSidewaysOnlyForALineWiderThanTheList) {
     std::string wide = "Wide";
     RECT client{};
     GetClientRect(list, &client);
-    while (TextWidth(list, platform::win32::Widen(wide)) <= client.right + 20) {
+    while (driver->TextWidth(*form->ListBox1, wide) <= client.right + 20) {
         wide += " and wider";
     }
     form->ListBox1->Items().Add(wide);
