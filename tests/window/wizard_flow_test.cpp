@@ -1,12 +1,16 @@
 // The wizard from the first page to the solution listing, played with key and mouse events
 // against a simulated game whose button map the wizard does not know.
+#include "case_name.h"
+#include "identity_map.h"
 #include "simulated_game.h"
 #include "window_fixture.h"
+#include "wizard_oracle.h"
 #include "wizard/texts.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -14,7 +18,11 @@
 using engine::ButtonMap;
 using testing_support::Key;
 using testing_support::kAlt;
+using testing_support::kIdentity;
 using testing_support::Puzzle;
+using testing_support::kSolutionStep;
+using testing_support::PageAt;
+using testing_support::PageKind;
 using testing_support::PuzzleMaker;
 using testing_support::SeenMessage;
 using testing_support::SimulatedGame;
@@ -23,44 +31,17 @@ using namespace rtl::literals;
 
 namespace {
 
-constexpr ButtonMap kIdentity = {1, 2, 3, 4, 5, 6};
 constexpr int kDefaultMaxPresses = 7;
-constexpr std::uint8_t kSolutionStep = 26;
 
 const std::string kTitle = "Ardumar Rovidex II Pre release";
 const std::string kMismatch =
     std::string("A megváltozott szám nem megfelelô. Valószínüleg elépelted."_cp1252);
 const std::string kRestoreLine5Prefix = std::string("kell látnod: "_cp1252);
 
-// What a page looks like, told from its step alone. Steps between pages (the searches and the
-// identifications) are never shown.
-enum class PageKind { Start, MaxPresses, Ready, Unsolvable, PressButton, Restore, FinalNotice };
-
-struct PageAt {
-    PageKind kind;
-    int button = 0; // of the press-button and restore pages
-};
-
+// The page the step shows; the tests look only at steps that show one.
 PageAt PageOfStep(int step) {
-    switch (step) {
-    case 0:
-        return {PageKind::Start};
-    case 1:
-        return {PageKind::MaxPresses};
-    case 2:
-        return {PageKind::Ready};
-    case 4:
-        return {PageKind::Unsolvable};
-    case 23:
-        return {PageKind::FinalNotice};
-    default:
-        break;
-    }
-    if (step >= 5 && step <= 20 && step % 3 == 2) {
-        return {PageKind::PressButton, (step - 2) / 3};
-    }
-    if (step >= 7 && step <= 22 && step % 3 == 1) {
-        return {PageKind::Restore, (step - 4) / 3};
+    if (const std::optional<PageAt> page = testing_support::PageOfStep(step)) {
+        return *page;
     }
     ADD_FAILURE() << "step " << step << " shows no page";
     return {PageKind::Start};
@@ -283,13 +264,7 @@ protected:
         }
     }
 
-    std::vector<std::string> ListingLines() const {
-        std::vector<std::string> lines;
-        for (int i = 0; i < form->ListBox1->Items().Count(); ++i) {
-            lines.push_back(form->ListBox1->Items()[i]);
-        }
-        return lines;
-    }
+    std::vector<std::string> ListingLines() const { return testing_support::ListingLines(*form); }
 
     // The listing has its headers and closing lines, and every press line, replayed on a fresh
     // board with the hidden map, shows the board before and after the press and ends on the
@@ -331,6 +306,7 @@ protected:
             EXPECT_EQ(press[4], replay.Board()) << line;
         }
         EXPECT_EQ(replay.Board(), target);
+        EXPECT_EQ(testing_support::ListingFault(lines, hidden, start, target, maxPresses), "");
     }
 
     // Plays the wizard from its first page to the listing against a game with the hidden map,
@@ -396,7 +372,7 @@ INSTANTIATE_TEST_SUITE_P(
                               nullptr},
                       RunCase{"ShuffledMapNinePresses", 41, true, 9, 6, nullptr},
                       RunCase{"StartWithLeadingZero", 53, true, 6, 4, "031524"}),
-    [](const auto& param) { return std::string(param.param.name); });
+    testing_support::CaseName());
 
 // ---- A start that one press keeps --------------------------------------------------------
 
@@ -435,7 +411,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeptStartCase{"ZerosTurnedByTheFirstButton", kIdentity, "000000", "202100"},
         KeptStartCase{"TurnedByTheFourthButton", {3, 5, 2, 1, 6, 4}, "333000", nullptr},
         KeptStartCase{"TurnedByTheLastButton", {2, 3, 4, 5, 6, 1}, "111555", nullptr}),
-    [](const auto& param) { return std::string(param.param.name); });
+    testing_support::CaseName());
 
 // ---- A target out of reach ----------------------------------------------------------------
 
@@ -491,7 +467,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OutOfReachCase{"TenPressesAwayAtFive", "000000", "112102", 5},
                       OutOfReachCase{"AllFivesAtThree", "000000", "555555", 3},
                       OutOfReachCase{"ReversedDigitsAtThree", "012345", "543210", 3}),
-    [](const auto& param) { return std::string(param.param.name); });
+    testing_support::CaseName());
 
 TEST(PressesNeeded, TheUnreachableExampleIsTenPressesAway) {
     EXPECT_EQ(testing_support::PressesNeeded("000000", "112102"), 10);
@@ -574,7 +550,7 @@ INSTANTIATE_TEST_SUITE_P(Numbers, WrongChangedNumber,
                                            MistypeCase{"LaterButtonTypo", 4, 0},
                                            MistypeCase{"SecondRepeatsFirst", 2, 1},
                                            MistypeCase{"SixthRepeatsThird", 6, 3}),
-                         [](const auto& param) { return std::string(param.param.name); });
+                         testing_support::CaseName());
 
 // ---- Back -----------------------------------------------------------------------------------
 
@@ -672,7 +648,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BackCase{"SixthPressToFifthPress", 20, true, 17, true},
                       BackCase{"SixthRestoreToSixthPress", 22, true, 20, false},
                       BackCase{"FinalNoticeToStart", 23, true, 0, false}),
-    [](const auto& param) { return std::string(param.param.name); });
+    testing_support::CaseName());
 
 // ---- The focus when a page takes it away, and keys that reach no field ----------------------
 
@@ -941,7 +917,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MinimiseCase{"TargetNumber", TypedField::TargetNumber},
                       MinimiseCase{"MaxPresses", TypedField::MaxPresses},
                       MinimiseCase{"ChangedNumber", TypedField::ChangedNumber}),
-    [](const auto& param) { return std::string(param.param.name); });
+    testing_support::CaseName());
 
 // ---- The solution listing on the clipboard --------------------------------------------------
 
@@ -1032,6 +1008,6 @@ INSTANTIATE_TEST_SUITE_P(Texts, RefusedFieldText,
                                                        "'-1' is not a valid board number."},
                                            RefusedCase{"TargetEmpty", false, "",
                                                        "'' is not a valid integer value."}),
-                         [](const auto& param) { return std::string(param.param.name); });
+                         testing_support::CaseName());
 
 } // namespace
