@@ -119,6 +119,16 @@ public:
     // The window carries the program's icon.
     virtual bool HasIcon(platform::TForm& form) = 0;
 
+    // What a screen reader learns of the window (its role, name and description) and of a
+    // control beyond its name (its description), as the toolkit hands it over.
+    struct WindowSpeech {
+        bool dialog = false;
+        rtl::AnsiString name;
+        rtl::AnsiString description;
+    };
+    virtual WindowSpeech SpokenWindow(platform::TForm& form) = 0;
+    virtual rtl::AnsiString SpokenDescription(platform::TControl& control) = 0;
+
     // Saves a picture of the form, for a reader to look at, as <name>.png beside the test.
     virtual void SavePicture(platform::TForm& form, const std::string& name) = 0;
 

@@ -4,6 +4,7 @@
 #include "platform/qt/text.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -411,6 +412,23 @@ public:
 
     bool HasIcon(platform::TForm& form) override {
         return !platform::WidgetOf(form)->windowIcon().isNull();
+    }
+
+    WindowSpeech SpokenWindow(platform::TForm& form) override {
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(WidgetOf(form));
+        if (window == nullptr) {
+            return {};
+        }
+        return {window->role() == QAccessible::Dialog,
+                platform::FromQString(window->text(QAccessible::Name)),
+                platform::FromQString(window->text(QAccessible::Description))};
+    }
+
+    rtl::AnsiString SpokenDescription(platform::TControl& control) override {
+        QAccessibleInterface* accessible =
+            QAccessible::queryAccessibleInterface(WidgetOf(control));
+        return accessible != nullptr ? platform::FromQString(accessible->text(QAccessible::Description))
+                                     : rtl::AnsiString();
     }
 
     // Pictures drawn at another display scale than 100 % go into a folder of their own, such

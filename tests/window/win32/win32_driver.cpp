@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <commctrl.h>
+#include <oleacc.h>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <map>
@@ -677,6 +678,18 @@ public:
         const auto small = SendMessageW(window, WM_GETICON, ICON_SMALL, 0);
         const HICON standard = LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_APPLICATION));
         return big != 0 && small != 0 && reinterpret_cast<HICON>(big) != standard;
+    }
+
+    // What the back end gave the accessibility service, which Wine does not offer.
+    WindowSpeech SpokenWindow(platform::TForm& form) override {
+        const platform::TForm::Native& peer = form.GetNative();
+        return {peer.accessibleRole == ROLE_SYSTEM_DIALOG,
+                platform::win32::Narrow(platform::win32::WindowText(peer.window)),
+                platform::win32::Narrow(peer.accessibleDescription)};
+    }
+
+    rtl::AnsiString SpokenDescription(platform::TControl& control) override {
+        return platform::win32::Narrow(control.GetNative().accessibleDescription);
     }
 
     void SavePicture(platform::TForm& form, const std::string& name) override {
