@@ -100,6 +100,15 @@ void ClearAnnotations(HWND window) {
                             3);
 }
 
+void DropPress(HWND window) {
+    // A press that began while the control was shown ends with it: the spin field's arrows
+    // would otherwise go on stepping the hidden field from their repeat timer.
+    if (GetCapture() == window) {
+        ReleaseCapture();
+    }
+    SendMessageW(window, WM_CANCELMODE, 0, 0);
+}
+
 std::wstring WindowText(HWND window) {
     const int length = GetWindowTextLengthW(window);
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
@@ -259,6 +268,9 @@ bool TControl::Enabled() const {
 void TControl::SetEnabled(bool enabled) {
     const win32::FocusHandOver handOver(*this, !enabled);
     for (HWND part : native->Parts()) {
+        if (!enabled) {
+            win32::DropPress(part);
+        }
         EnableWindow(part, enabled ? TRUE : FALSE);
     }
 }
@@ -270,6 +282,9 @@ bool TControl::Visible() const {
 void TControl::SetVisible(bool visible) {
     const win32::FocusHandOver handOver(*this, !visible);
     for (HWND part : native->Parts()) {
+        if (!visible) {
+            win32::DropPress(part);
+        }
         ShowWindow(part, visible ? SW_SHOWNA : SW_HIDE);
     }
 }

@@ -108,6 +108,9 @@ void Annotate(HWND window, Annotation what, const std::wstring& text);
 void AnnotateAsDialog(HWND window);
 void ClearAnnotations(HWND window);
 
+// Ends a mouse press the window is tracking (its capture and repeat timers).
+void DropPress(HWND window);
+
 // The text of a window, such as a caption or a field's text.
 std::wstring WindowText(HWND window);
 

@@ -1,5 +1,6 @@
 // The soak test through the neutral driver (see soak.h); the same on every back end.
 #include "driver.h"
+#include "engine/search.h"
 #include "game_window.h"
 #include "random_player.h"
 #include "soak.h"
@@ -68,6 +69,8 @@ public:
 
 private:
     void NewWindow();
+    engine::ButtonMap TakenMap(bool& allTruthful) const;
+    bool FinalSearchWouldFindNothing() const;
     soak::Observation Observe() const;
     platform::TControl* ControlOf(Control control) const;
 
@@ -123,7 +126,8 @@ Soak* running = nullptr;
 bool Soak::Run(int events) {
     NewWindow();
     for (event = 0; event < events; ++event) {
-        if (windowDone || eventsInWindow >= kEventsBeforeStartingAgain) {
+        if (windowDone || eventsInWindow >= kEventsBeforeStartingAgain ||
+            FinalSearchWouldFindNothing()) {
             NewWindow();
         }
         const soak::Observation seen = Observe();
@@ -335,6 +339,41 @@ std::string Soak::CheckFocus() const {
     return "the focus is on a control that takes none";
 }
 
+// The map the wizard took from the numbers typed, and whether each was what the game showed.
+engine::ButtonMap Soak::TakenMap(bool& allTruthful) const {
+    allTruthful = true;
+    engine::ButtonMap taken{};
+    for (int k = 1; k <= engine::kButtonCount; ++k) {
+        allTruthful = allTruthful && truthful[static_cast<std::size_t>(k)];
+        taken[static_cast<std::size_t>(k - 1)] = form->State.ButtonOp[static_cast<std::size_t>(k)];
+    }
+    return taken;
+}
+
+// A player who typed another button's number may have left the wizard a map that cannot
+// reach the target at all; the final search then ends the program by design (the
+// internal-error stop, tested on its own), which would end the soak. Such a game is left on
+// the final page, before Next can run that search.
+bool Soak::FinalSearchWouldFindNothing() const {
+    if (form == nullptr || form->State.Step != wizard::kFinalNoticeStep) {
+        return false;
+    }
+    bool allTruthful = true;
+    const engine::ButtonMap taken = TakenMap(allTruthful);
+    if (allTruthful) {
+        return false;
+    }
+    struct Unseen : engine::SearchDisplay {
+        void EnterSearchingAppearance() override {}
+        void SetCaption(const rtl::AnsiString&) override {}
+        void RestoreNormalAppearance() override {}
+    } unseen;
+    engine::PuzzleState scratch{};
+    return engine::FindPressSequence(scratch, unseen, taken,
+                                     static_cast<std::uint8_t>(form->SpinEdit1->Value()),
+                                     form->Edit1->Text(), form->Edit2->Text()) == 0;
+}
+
 std::string Soak::CheckListing() {
     if (!form->ListBox1->Visible()) {
         return "the last step shows no listing";
@@ -343,11 +382,7 @@ std::string Soak::CheckListing() {
     // A player who typed another button's number misled the wizard; the listing must then
     // still follow the map the wizard took.
     bool allTruthful = true;
-    engine::ButtonMap taken{};
-    for (int k = 1; k <= engine::kButtonCount; ++k) {
-        allTruthful = allTruthful && truthful[static_cast<std::size_t>(k)];
-        taken[static_cast<std::size_t>(k - 1)] = form->State.ButtonOp[static_cast<std::size_t>(k)];
-    }
+    const engine::ButtonMap taken = TakenMap(allTruthful);
     const std::string listingFault =
         soak::ListingFault(lines, allTruthful ? player.HiddenMap() : taken, form->Edit1->Text(),
                            form->Edit2->Text(), form->SpinEdit1->Value());

@@ -679,6 +679,17 @@ protected:
         EXPECT_TRUE(seen.empty());
     }
 
+    // 000000 cannot become 555555 in three presses; the ready page with three chosen.
+    void GoToReadyPageOfAnUnreachableTarget() {
+        ASSERT_GT(testing_support::PressesNeeded("000000", "555555"), 3);
+        driver->Type("000000");
+        driver->Press(Key::Tab);
+        driver->Type("555555");
+        AltNext();
+        ASSERT_NO_FATAL_FAILURE(ChooseMaxPresses(3));
+        AltNext();
+    }
+
     // A digit, a letter that no control carries, and Alt with a letter that no control on the
     // page offers (the start number is disabled after the first page) leave the window and
     // the focus as they are.
@@ -819,13 +830,7 @@ TEST_F(KeyboardPlay, EveryPageGivesTheFocusToItsControlNeverToBackWhileNextIsEna
 }
 
 TEST_F(KeyboardPlay, TheOutOfReachPageDisablesNextAndHandsTheFocusToBack) {
-    ASSERT_GT(testing_support::PressesNeeded("000000", "555555"), 3);
-    driver->Type("000000");
-    driver->Press(Key::Tab);
-    driver->Type("555555");
-    AltNext();
-    ASSERT_NO_FATAL_FAILURE(ChooseMaxPresses(3));
-    AltNext();
+    ASSERT_NO_FATAL_FAILURE(GoToReadyPageOfAnUnreachableTarget());
     ExpectFocusOn(form->Button2, "Next");
     // Space presses the focused Next, which the page then disables.
     const auto seen = AnsweringMessages([this] { driver->Type(" "); });
@@ -1142,12 +1147,7 @@ TEST_F(ScreenReader, EveryPageIsSaidWithTheControlThatTakesTheFocus) {
 }
 
 TEST_F(ScreenReader, TheOutOfReachPageIsSaidWithBackAndNextSaysThereIsNoWayOn) {
-    driver->Type("000000");
-    driver->Press(Key::Tab);
-    driver->Type("555555");
-    AltNext();
-    ASSERT_NO_FATAL_FAILURE(ChooseMaxPresses(3));
-    AltNext();
+    ASSERT_NO_FATAL_FAILURE(GoToReadyPageOfAnUnreachableTarget());
     AltNext();
     ASSERT_NO_FATAL_FAILURE(ExpectPage(4));
     ExpectSaid(form->Button1, SpokenLines(), wizard::texts::kNextHasNoWayOn);

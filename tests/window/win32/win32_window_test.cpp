@@ -202,6 +202,35 @@ TEST_F(Win32Window, HintWaitsHalfASecondAndShowsForTwoAndAHalf) {
     EXPECT_GT(SendMessageW(hint, TTM_GETMAXTIPWIDTH, 0, 0), extent.cx);
 }
 
+// A press on the spin field's arrows repeats until the button comes up. A page that hides the
+// field in between must end the press: the arrows would otherwise go on stepping the hidden
+// number, and the search would run with another maximum than the one the player checked.
+TEST_F(Win32Window, HidingTheSpinFieldEndsAPressOnItsArrows) {
+    form->SpinEdit1->SetVisible(true);
+    form->SpinEdit1->SetRange(3, 9);
+    form->SpinEdit1->SetValue(7);
+    const HWND arrows = platform::win32::PeerOf<platform::win32::SpinEditPeer>(*form->SpinEdit1)
+                            .arrows;
+    RECT area{};
+    GetClientRect(arrows, &area);
+    // The lower arrow, held down.
+    SendMessageW(arrows, WM_LBUTTONDOWN, MK_LBUTTON,
+                 MAKELPARAM(area.right / 2, area.bottom - area.bottom / 4));
+    form->SpinEdit1->SetVisible(false);
+    const int whenHidden = form->SpinEdit1->Value();
+    EXPECT_NE(GetCapture(), arrows);
+    // Well past the arrows' first repeat.
+    const DWORD until = GetTickCount() + 1500;
+    while (GetTickCount() < until) {
+        MSG message{};
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            platform::win32::ProcessMessage(message);
+        }
+        Sleep(20);
+    }
+    EXPECT_EQ(form->SpinEdit1->Value(), whenHidden);
+}
+
 TEST_F(Win32Window, ResourcesCarryTheIconVersionAndManifest) {
     ICONINFO info{};
     const auto big = reinterpret_cast<HICON>(SendMessageW(Window(), WM_GETICON, ICON_BIG, 0));
