@@ -189,7 +189,7 @@ class Session:
         output = result.stdout.decode("utf-8").replace("\r\n", "\n")
         if result.returncode != 0:
             raise Failure("the simulated game refused: " + result.stderr.decode("utf-8", "replace"))
-        game = {"changed": {}, "listing": []}
+        game = {"changed": {}, "listing": [], "pages": {}}
         for line in output.split("\n"):
             kind, _, rest = line.partition(" ")
             if kind == "presses-needed":
@@ -199,6 +199,11 @@ class Session:
                 game["changed"][int(button)] = number
             elif kind == "listing":
                 game["listing"].append(rest)
+            elif kind == "page":
+                page, _, text = rest.partition(" ")
+                game["pages"].setdefault(page, []).append(text)
+            elif kind == "hint":
+                game["hint"] = rest
         return game
 
     # ---- The keyboard and the clipboard ---------------------------------------------------
