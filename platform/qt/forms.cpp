@@ -2,9 +2,12 @@
 
 #include "platform/controls.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/hint.h"
 #include "platform/qt/native.h"
 #include "platform/qt/text.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QScreen>
 #include <QWidget>
@@ -28,9 +31,14 @@ void SetFlag(QWidget& window, Qt::WindowType flag, bool on) {
     }
 }
 
+QAccessibleInterface* FormAccessible(const QString& className, QObject* object);
+
 class FormWidget : public QWidget {
 public:
-    explicit FormWidget(Qt::WindowFlags flags) : QWidget(nullptr, flags) {}
+    explicit FormWidget(Qt::WindowFlags flags) : QWidget(nullptr, flags) {
+        static const bool installed = (QAccessible::installFactory(FormAccessible), true);
+        (void)installed;
+    }
 
     void Minimise() {
         setWindowState(windowState() | Qt::WindowMinimized);
@@ -80,6 +88,16 @@ private:
     bool restoredBeforeReport = false;
 };
 
+// Screen readers take a plain top-level widget for a filler and read its tooltip as its
+// description. The window is a dialog: its name is its caption, its description only what
+// the program sets, and readers apply their dialog rules (reading its static texts) to it.
+QAccessibleInterface* FormAccessible(const QString& /*className*/, QObject* object) {
+    if (auto* form = dynamic_cast<FormWidget*>(object)) {
+        return new QAccessibleWidget(form, QAccessible::Dialog);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 TForm::TForm(int clientWidth, int clientHeight)
@@ -87,27 +105,17 @@ TForm::TForm(int clientWidth, int clientHeight)
           Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint))) {
     native->widget->setFixedSize(clientWidth, clientHeight);
-    native->widget->setToolTipDuration(kHintShownMs);
+    PrepareHint(*native->widget);
 }
 
 TForm::~TForm() = default;
 
-rtl::AnsiString TForm::Caption() const {
-    return FromQString(native->widget->windowTitle());
-}
-
-void TForm::SetCaption(const rtl::AnsiString& caption) {
+void TForm::ApplyCaption() {
     native->widget->setWindowTitle(ToQString(caption));
 }
 
-rtl::AnsiString TForm::Hint() const {
-    return native->hint;
-}
-
-void TForm::SetHint(const rtl::AnsiString& text) {
-    native->hint = text;
-    // Controls have no tooltip of their own, so Qt passes their tooltip requests up to here.
-    native->widget->setToolTip(ToDisplayLines(text));
+void TForm::SetAccessibleDescription(const rtl::AnsiString& description) {
+    native->widget->setAccessibleDescription(ToQString(description));
 }
 
 void TForm::Show() {
@@ -123,37 +131,21 @@ void TForm::Show() {
     window.show();
 }
 
-TWindowState TForm::WindowState() const {
-    return native->widget->windowState().testFlag(Qt::WindowMinimized) ? wsMinimized : wsNormal;
-}
-
-void TForm::SetWindowState(TWindowState state) {
+void TForm::ApplyWindowState() {
     auto& window = static_cast<FormWidget&>(*native->widget);
-    if (state == wsMinimized) {
+    if (windowState == wsMinimized) {
         window.Minimise();
     } else {
         window.Restore();
     }
 }
 
-TBorderIcons TForm::BorderIcons() const {
-    if (native->widget->windowFlags().testFlag(Qt::WindowMinimizeButtonHint)) {
-        return {biSystemMenu, biMinimize};
-    }
-    return {biSystemMenu};
+void TForm::ApplyBorderIcons() {
+    SetFlag(*native->widget, Qt::WindowMinimizeButtonHint, borderIcons.Contains(biMinimize));
 }
 
-void TForm::SetBorderIcons(TBorderIcons icons) {
-    SetFlag(*native->widget, Qt::WindowMinimizeButtonHint, icons.Contains(biMinimize));
-}
-
-TFormStyle TForm::FormStyle() const {
-    return native->widget->windowFlags().testFlag(Qt::WindowStaysOnTopHint) ? fsStayOnTop
-                                                                            : fsNormal;
-}
-
-void TForm::SetFormStyle(TFormStyle style) {
-    SetFlag(*native->widget, Qt::WindowStaysOnTopHint, style == fsStayOnTop);
+void TForm::ApplyFormStyle() {
+    SetFlag(*native->widget, Qt::WindowStaysOnTopHint, formStyle == fsStayOnTop);
 }
 
 void TForm::SetTabOrder(std::initializer_list<TControl*> order) {

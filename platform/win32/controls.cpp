@@ -3,6 +3,7 @@
 #include "platform/controls.h"
 
 #include "platform/win32/dpi.h"
+#include "platform/win32/hint.h"
 #include "platform/win32/native.h"
 #include "platform/win32/text.h"
 
@@ -24,6 +25,10 @@ constexpr IID kAccPropServicesInterface{
     0x6e26e776, 0x04f0, 0x495d, {0x80, 0xe4, 0x33, 0x30, 0x35, 0x2e, 0x31, 0x69}};
 constexpr MSAAPROPID kAccessibleNameProperty{
     0x608d3df8, 0x8128, 0x4aa7, {0xa4, 0x28, 0xf5, 0x5e, 0x49, 0x26, 0x72, 0x91}};
+constexpr MSAAPROPID kAccessibleDescriptionProperty{
+    0x4d48dfe4, 0xbd3f, 0x491f, {0xa6, 0x48, 0x49, 0x2d, 0x6f, 0x20, 0xc5, 0x88}};
+constexpr MSAAPROPID kAccessibleRoleProperty{
+    0xcb905ff2, 0x7bd1, 0x4c05, {0xb3, 0xc8, 0xe6, 0xc2, 0x41, 0x36, 0x4d, 0x70}};
 
 // Screen readers learn a control's name through this service, when COM offers it.
 IAccPropServices* AccessibilityService() {
@@ -39,48 +44,67 @@ IAccPropServices* AccessibilityService() {
     return service;
 }
 
-TTTOOLINFOW HintTool(HWND form, HWND window) {
-    TTTOOLINFOW tool{};
-    tool.cbSize = TTTOOLINFOW_V2_SIZE;
-    // Each control's own window carries the form's hint; a disabled control gets no mouse
-    // messages, which go to the form and its hint instead.
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = form;
-    tool.uId = reinterpret_cast<UINT_PTR>(window);
-    tool.lpszText = LPSTR_TEXTCALLBACKW;
-    return tool;
-}
-
-void AddHint(const TForm::Native& form, HWND window) {
-    TTTOOLINFOW tool = HintTool(form.window, window);
-    SendMessageW(form.hint, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-}
-
-void RemoveHint(const TForm::Native& form, HWND window) {
-    TTTOOLINFOW tool = HintTool(form.window, window);
-    SendMessageW(form.hint, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-}
-
 bool IsPartOf(const TControl::Native& peer, HWND window) {
-    return window != nullptr && (window == peer.window || window == peer.arrows);
+    if (window == nullptr) {
+        return false;
+    }
+    const std::vector<HWND> parts = peer.Parts();
+    return std::find(parts.begin(), parts.end(), window) != parts.end();
 }
 
-bool HasOwnHint(TControl::Native::Kind kind) {
-    // A label lets the mouse through to the form beneath it, whose hint then shows.
-    return kind != TControl::Native::Kind::Label;
+// Takes back what the control gave one of its windows (the hint, the accessible name) and
+// destroys it.
+void ReleasePart(const TControl::Native& peer, HWND part) {
+    const TForm::Native& form = peer.control.Owner().GetNative();
+    if (peer.carriesHint) {
+        RemoveHint(form, part);
+    }
+    ClearAnnotations(part);
+    DestroyWindow(part);
 }
 
 } // namespace
+
+void Annotate(HWND window, Annotation what, const std::wstring& text) {
+    IAccPropServices* service = AccessibilityService();
+    if (service == nullptr) {
+        return;
+    }
+    std::wstring value = text;
+    service->SetHwndPropStr(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                            what == Annotation::Name ? kAccessibleNameProperty
+                                                     : kAccessibleDescriptionProperty,
+                            value.data());
+}
+
+void AnnotateAsDialog(HWND window) {
+    IAccPropServices* service = AccessibilityService();
+    if (service == nullptr) {
+        return;
+    }
+    VARIANT role{};
+    role.vt = VT_I4;
+    role.lVal = ROLE_SYSTEM_DIALOG;
+    service->SetHwndProp(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                         kAccessibleRoleProperty, role);
+}
+
+void ClearAnnotations(HWND window) {
+    IAccPropServices* service = AccessibilityService();
+    if (service == nullptr) {
+        return;
+    }
+    MSAAPROPID properties[] = {kAccessibleNameProperty, kAccessibleDescriptionProperty,
+                               kAccessibleRoleProperty};
+    service->ClearHwndProps(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, properties,
+                            3);
+}
 
 std::wstring WindowText(HWND window) {
     const int length = GetWindowTextLengthW(window);
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), length + 1)));
     return text;
-}
-
-void AttachPart(TControl& control, HWND part) {
-    AddHint(control.Owner().GetNative(), part);
 }
 
 TControl* ControlOf(HWND window) {
@@ -109,33 +133,35 @@ void Layout(TControl& control) {
     const int right = Scale(b.right, dpi);
     const int bottom = Scale(b.bottom, dpi);
     int fieldRight = right;
-    if (peer.arrows != nullptr) {
+    if (const auto* spin = dynamic_cast<const SpinEditPeer*>(&peer)) {
         // The arrows take the right end of the spin field's rectangle.
         const int arrowsWidth = std::min(SystemMetricForDpi(SM_CXVSCROLL, dpi), right - left);
         fieldRight = right - arrowsWidth;
-        SetWindowPos(peer.arrows, nullptr, fieldRight, top, right - fieldRight, bottom - top,
+        SetWindowPos(spin->arrows, nullptr, fieldRight, top, right - fieldRight, bottom - top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
     SendMessageW(peer.window, WM_SETFONT, reinterpret_cast<WPARAM>(form.font), FALSE);
     SetWindowPos(peer.window, nullptr, left, top, fieldRight - left, bottom - top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    if (peer.kind == TControl::Native::Kind::ListBox) {
-        SendMessageW(peer.window, LB_SETITEMHEIGHT, 0, Scale(peer.itemHeight, dpi));
+    if (const auto* list = dynamic_cast<const ListBoxPeer*>(&peer)) {
+        SendMessageW(peer.window, LB_SETITEMHEIGHT, 0, Scale(list->itemHeight, dpi));
     }
     InvalidateRect(peer.window, nullptr, TRUE);
 }
 
 } // namespace win32
 
-TControl::Native::Native(TControl& owner, Kind type, HWND made)
-    : control(owner), kind(type), window(made) {
+TControl::Native::Native(TControl& owner, HWND made)
+    // A label lets the mouse through to the form beneath it, whose hint then shows. The
+    // owner is being made as its own kind here, so it can be asked which it is.
+    : control(owner), window(made), carriesHint(dynamic_cast<TLabel*>(&owner) == nullptr) {
     TForm::Native& form = owner.Owner().GetNative();
     // Identifiers clear of IDOK and IDCANCEL, which the dialog manager sends for Enter and
     // Escape.
     SetWindowLongPtrW(window, GWLP_ID,
                       static_cast<LONG_PTR>(win32::kFirstControlId + form.controls.size()));
     form.controls.push_back(&owner);
-    if (win32::HasOwnHint(kind)) {
+    if (carriesHint) {
         win32::AddHint(form, window);
     }
 }
@@ -150,21 +176,21 @@ TControl::Native::~Native() {
     if (GetFocus() == window) {
         ::SetFocus(form.window);
     }
-    for (HWND part : {window, arrows}) {
-        if (part == nullptr) {
-            continue;
-        }
-        if (win32::HasOwnHint(kind)) {
-            win32::RemoveHint(form, part);
-        }
-        if (IAccPropServices* service = win32::AccessibilityService();
-            service != nullptr && !accessibleName.empty()) {
-            MSAAPROPID name = win32::kAccessibleNameProperty;
-            service->ClearHwndProps(part, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &name, 1);
-        }
-        DestroyWindow(part);
-    }
+    win32::ReleasePart(*this, window);
 }
+
+namespace win32 {
+
+SpinEditPeer::SpinEditPeer(TControl& owner, HWND field, HWND arrowsBeside)
+    : Native(owner, field), arrows(arrowsBeside) {
+    AddHint(owner.Owner().GetNative(), arrows);
+}
+
+SpinEditPeer::~SpinEditPeer() {
+    ReleasePart(*this, arrows);
+}
+
+} // namespace win32
 
 namespace win32 {
 namespace {
@@ -232,9 +258,8 @@ bool TControl::Enabled() const {
 
 void TControl::SetEnabled(bool enabled) {
     const win32::FocusHandOver handOver(*this, !enabled);
-    EnableWindow(native->window, enabled ? TRUE : FALSE);
-    if (native->arrows != nullptr) {
-        EnableWindow(native->arrows, enabled ? TRUE : FALSE);
+    for (HWND part : native->Parts()) {
+        EnableWindow(part, enabled ? TRUE : FALSE);
     }
 }
 
@@ -244,10 +269,8 @@ bool TControl::Visible() const {
 
 void TControl::SetVisible(bool visible) {
     const win32::FocusHandOver handOver(*this, !visible);
-    for (HWND part : {native->window, native->arrows}) {
-        if (part != nullptr) {
-            ShowWindow(part, visible ? SW_SHOWNA : SW_HIDE);
-        }
+    for (HWND part : native->Parts()) {
+        ShowWindow(part, visible ? SW_SHOWNA : SW_HIDE);
     }
 }
 
@@ -273,16 +296,17 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 
 void TControl::SetAccessibleName(const rtl::AnsiString& name) {
     native->accessibleName = win32::Widen(name);
-    IAccPropServices* service = win32::AccessibilityService();
-    if (service == nullptr) {
-        return;
+    for (HWND part : native->Parts()) {
+        win32::Annotate(part, win32::Annotation::Name, native->accessibleName);
     }
-    std::wstring text = native->accessibleName;
-    for (HWND part : {native->window, native->arrows}) {
-        if (part != nullptr) {
-            service->SetHwndPropStr(part, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                                    win32::kAccessibleNameProperty, text.data());
-        }
+}
+
+void TControl::SetAccessibleDescription(const rtl::AnsiString& description) {
+    native->accessibleDescription = win32::Widen(description);
+    for (HWND part : native->Parts()) {
+        win32::Annotate(part, win32::Annotation::Description, native->accessibleDescription);
+        // Screen readers read a changed description of the focused control again.
+        NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, part, OBJID_CLIENT, CHILDID_SELF);
     }
 }
 
