@@ -1,6 +1,7 @@
 // TEdit: a QLineEdit whose typed characters pass the program's key filter first, and whose
 // text arriving otherwise (pasting, dropping, the context menu) is taken only when the field's
-// new text passes the program's check.
+// new text passes the program's check. Screen readers see it through an accessible text of its
+// own (EditAccessible).
 #include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/qt/keys.h"
@@ -8,6 +9,7 @@
 #include "platform/qt/text.h"
 #include "platform/rules.h"
 
+#include <QAccessibleWidget>
 #include <QLineEdit>
 #include <QValidator>
 #include <optional>
@@ -45,6 +47,8 @@ public:
 
     // Set while a typed character goes in, which the text filter leaves alone.
     bool typing = false;
+
+    QRect CaretRect() const { return cursorRect(); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
@@ -88,10 +92,172 @@ private:
     TEdit& owner;
 };
 
+// The field as a screen reader reads it. Qt 6.4's own accessible line edit reports every text
+// attribute run as empty (from the offset to the same offset); Orca joins those runs into one
+// that ends before the last character and so reads "12345" for 123450. Here the field's text
+// is one run from its first character to its last. Qt's word and sentence boundaries also never
+// return for the offset just past the text, where the caret of a filled field stands; there
+// they are taken from the last character.
+class EditAccessible : public QAccessibleWidget,
+                       public QAccessibleTextInterface,
+                       public QAccessibleEditableTextInterface {
+public:
+    explicit EditAccessible(EditWidget* edit)
+        : QAccessibleWidget(edit, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        if (type == QAccessible::EditableTextInterface) {
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Value ? edit()->text() : QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = edit()->isReadOnly();
+        s.editable = !edit()->isReadOnly();
+        s.selectableText = true;
+        return s;
+    }
+
+    // ---- QAccessibleTextInterface ----
+
+    QString text(int startOffset, int endOffset) const override {
+        return edit()->text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(edit()->text().size()); }
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex == 0 && edit()->hasSelectedText()) {
+            *startOffset = edit()->selectionStart();
+            *endOffset = edit()->selectionEnd();
+        }
+    }
+    void addSelection(int startOffset, int endOffset) override {
+        setSelection(0, startOffset, endOffset);
+    }
+    void removeSelection(int selectionIndex) override {
+        if (selectionIndex == 0) {
+            edit()->deselect();
+        }
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override {
+        if (selectionIndex == 0) {
+            edit()->setSelection(startOffset, endOffset - startOffset);
+        }
+    }
+
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        const int count = characterCount();
+        // One run of no attributes over the whole text, offsets out of it getting an empty one.
+        const bool inside = offset >= 0 && offset < count;
+        *startOffset = inside ? 0 : offset;
+        *endOffset = inside ? count : offset;
+        return {};
+    }
+
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                         int* endOffset) const override {
+        return QAccessibleTextInterface::textAtOffset(WithinText(offset, boundary), boundary,
+                                                      startOffset, endOffset);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                             int* endOffset) const override {
+        return QAccessibleTextInterface::textBeforeOffset(CaretFor(offset), boundary, startOffset,
+                                                          endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                            int* endOffset) const override {
+        return QAccessibleTextInterface::textAfterOffset(CaretFor(offset), boundary, startOffset,
+                                                         endOffset);
+    }
+
+    QRect characterRect(int offset) const override {
+        // The field's text starts where the caret stands less the text before the caret.
+        const QString text = edit()->text();
+        if (offset < 0 || offset >= text.size()) {
+            return {};
+        }
+        const QFontMetrics metrics = edit()->fontMetrics();
+        const QRect caret = edit()->CaretRect();
+        const int textLeft =
+            caret.center().x() - metrics.horizontalAdvance(text.left(cursorPosition()));
+        const QRect local(textLeft + metrics.horizontalAdvance(text.left(offset)), caret.top(),
+                          metrics.horizontalAdvance(text.at(offset)), caret.height());
+        return QRect(edit()->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        const QPoint local = edit()->mapFromGlobal(point);
+        return edit()->rect().contains(local) ? edit()->cursorPositionAt(local) : -1;
+    }
+    void scrollToSubstring(int startIndex, int /*endIndex*/) override {
+        edit()->setCursorPosition(startIndex);
+    }
+
+    // ---- QAccessibleEditableTextInterface: a change the field's check refuses is not made ----
+
+    void deleteText(int startOffset, int endOffset) override {
+        Change(edit()->text().remove(startOffset, endOffset - startOffset));
+    }
+    void insertText(int offset, const QString& text) override {
+        Change(edit()->text().insert(offset, text));
+    }
+    void replaceText(int startOffset, int endOffset, const QString& text) override {
+        Change(edit()->text().replace(startOffset, endOffset - startOffset, text));
+    }
+
+private:
+    EditWidget* edit() const { return static_cast<EditWidget*>(widget()); }
+
+    // Qt's boundaries take -2 for the caret.
+    int CaretFor(int offset) const { return offset == -2 ? cursorPosition() : offset; }
+
+    int WithinText(int offset, QAccessible::TextBoundaryType boundary) const {
+        offset = CaretFor(offset);
+        const int count = characterCount();
+        const bool fromLastCharacter = boundary == QAccessible::WordBoundary ||
+                                       boundary == QAccessible::SentenceBoundary ||
+                                       boundary == QAccessible::ParagraphBoundary;
+        return fromLastCharacter && count > 0 && offset >= count ? count - 1 : offset;
+    }
+
+    void Change(QString text) {
+        int position = 0;
+        const QValidator* validator = edit()->validator();
+        if (edit()->isReadOnly() || text.size() > edit()->maxLength() ||
+            (validator && validator->validate(text, position) != QValidator::Acceptable)) {
+            return;
+        }
+        edit()->setText(text);
+    }
+};
+
+QAccessibleInterface* EditAccessibleFactory(const QString& className, QObject* object) {
+    // EditWidget has no meta-object of its own, so Qt asks for it by QLineEdit's name.
+    if (className == QLatin1String("QLineEdit")) {
+        if (auto* edit = dynamic_cast<EditWidget*>(object)) {
+            return new EditAccessible(edit);
+        }
+    }
+    return nullptr;
+}
 
 } // namespace
 
 TEdit::TEdit(TForm* form) : TControl(form) {
+    static const bool factoryInstalled = (QAccessible::installFactory(EditAccessibleFactory), true);
+    (void)factoryInstalled;
     native = MakeNative(*this, new EditWidget(*this, WidgetOf(*form)));
 }
 

@@ -5,11 +5,17 @@
 //   presses-needed <n>          the fewest presses from the start to the target (any map)
 //   changed <k> <number>        the board after one press of button k on the start board
 //   listing <line>              each line the solution listing should show, in UTF-8
+//   page <name> <line>          each non-empty instruction line of a page, in UTF-8: start,
+//                               max-presses, ready, out-of-reach, press-<k>, restore-<k>
+//                               (with the start number as typed), final-notice
+//   hint <line>                 the first line of the window's hint, in UTF-8
 // The listing's presses are the engine's search over the hidden map, replayed on the game's
 // board; the program finds the same presses only if it identified the hidden map from the
 // numbers typed into it. Exits with 1, saying why, when the puzzle cannot be played through.
 #include "engine/search.h"
 #include "simulated_game.h"
+#include "wizard/pages.h"
+#include "wizard/texts.h"
 #include "wizard_oracle.h"
 
 #include <array>
@@ -58,6 +64,14 @@ bool IsBoard(const std::string& text) {
            text.find_first_not_of("012345") == std::string::npos;
 }
 
+void PrintPage(const std::string& name, const wizard::Page& page) {
+    for (const rtl::AnsiString& line : page.lines) {
+        if (!line.empty()) {
+            std::cout << "page " << name << ' ' << Utf8(line) << '\n';
+        }
+    }
+}
+
 int Refuse(const std::string& why) {
     std::cerr << "desktop_game: " << why << '\n';
     return 1;
@@ -100,6 +114,16 @@ int main(int argc, char* argv[]) {
     for (int k = 1; k <= engine::kButtonCount; ++k) {
         std::cout << "changed " << k << ' ' << atStart.BoardAfter(k) << '\n';
     }
+    PrintPage("start", wizard::StartPage());
+    PrintPage("max-presses", wizard::MaxPressesPage());
+    PrintPage("ready", wizard::ReadyPage());
+    PrintPage("out-of-reach", wizard::UnsolvablePage());
+    for (int k = 1; k <= engine::kButtonCount; ++k) {
+        PrintPage("press-" + std::to_string(k), wizard::PressButtonPage(k));
+        PrintPage("restore-" + std::to_string(k), wizard::RestorePage(k, start));
+    }
+    PrintPage("final-notice", wizard::FinalNoticePage());
+    std::cout << "hint " << Utf8(wizard::texts::kHintFirstLine) << '\n';
 
     engine::PuzzleState state;
     SilentDisplay display;

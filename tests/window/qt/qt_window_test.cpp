@@ -3,6 +3,7 @@
 #include "platform/qt/native.h"
 #include "window_fixture.h"
 
+#include <QAccessible>
 #include <QIcon>
 #include <QStyle>
 
@@ -28,4 +29,43 @@ TEST_F(QtWindow, IconAndHintTiming) {
     EXPECT_EQ(WidgetOf(*form)->windowIcon().availableSizes().size(), 7);
     EXPECT_EQ(WidgetOf(*form)->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
     EXPECT_EQ(WidgetOf(*form)->toolTipDuration(), 2500);
+}
+
+TEST_F(QtWindow, NumberFieldsReadWholeToAScreenReader) {
+    // A screen reader reads a field's line as the text attribute runs it is made of: they must
+    // cover the whole number, and a number field's text never changes by a refused edit.
+    for (wizard::TEdit* field : {form->Edit1, form->Edit2, form->Edit3}) {
+        field->SetText("123450");
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(WidgetOf(*field));
+        ASSERT_NE(accessible, nullptr);
+        QAccessibleTextInterface* text = accessible->textInterface();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Value), QStringLiteral("123450"));
+        EXPECT_EQ(text->characterCount(), 6);
+        EXPECT_TRUE(accessible->state().editable);
+
+        int start = -1;
+        int end = -1;
+        for (int offset = 0; offset < 6; ++offset) {
+            text->attributes(offset, &start, &end);
+            EXPECT_EQ(start, 0) << "offset " << offset;
+            EXPECT_EQ(end, 6) << "offset " << offset;
+        }
+        // The caret of a filled field stands past its last digit.
+        for (const auto boundary : {QAccessible::CharBoundary, QAccessible::WordBoundary,
+                                    QAccessible::SentenceBoundary, QAccessible::LineBoundary}) {
+            const QString at = text->textAtOffset(6, boundary, &start, &end);
+            EXPECT_TRUE(at.isEmpty() || at == QStringLiteral("123450")) << boundary;
+        }
+        EXPECT_EQ(text->textAtOffset(5, QAccessible::WordBoundary, &start, &end),
+                  QStringLiteral("123450"));
+
+        QAccessibleEditableTextInterface* editable = accessible->editableTextInterface();
+        ASSERT_NE(editable, nullptr);
+        editable->insertText(6, QStringLiteral("9"));
+        editable->replaceText(0, 1, QStringLiteral("a"));
+        EXPECT_EQ(field->Text(), "123450");
+        editable->replaceText(0, 1, QStringLiteral("5"));
+        EXPECT_EQ(field->Text(), "523450");
+    }
 }
