@@ -26,12 +26,13 @@ TForm1::TForm1() : TForm(kClientWidth, kClientHeight) {
 // ---- Creation and navigation --------------------------------------------------------------
 
 void TForm1::FormCreate(TObject* /*Sender*/) {
-    rtl::AnsiString hint(texts::kHintFirstLine);
-    hint += kLineBreak;
-    hint += rtl::AnsiString(texts::kAuthorCredit) + ' ' + rtl::AnsiString(texts::kAuthorGameNote);
-    hint += kLineBreak;
-    hint += rtl::AnsiString(texts::kHintEmailPrefix) + rtl::AnsiString(texts::kContactAddress);
-    SetHint(hint);
+    rtl::AnsiString hintText(texts::kHintFirstLine);
+    hintText += kLineBreak;
+    hintText +=
+        rtl::AnsiString(texts::kAuthorCredit) + ' ' + rtl::AnsiString(texts::kAuthorGameNote);
+    hintText += kLineBreak;
+    hintText += rtl::AnsiString(texts::kHintEmailPrefix) + rtl::AnsiString(texts::kContactAddress);
+    SetHint(hintText);
 
     // The start page is in place before the window first comes on the screen, so that nothing
     // it hides or changes shows for a moment. The focus it gives a field while the window is
@@ -191,8 +192,8 @@ void TForm1::EnterSearchingAppearance() {
     SetFormStyle(platform::fsStayOnTop);
 }
 
-void TForm1::SetCaption(const rtl::AnsiString& caption) {
-    TForm::SetCaption(caption);
+void TForm1::SetCaption(const rtl::AnsiString& text) {
+    TForm::SetCaption(text);
 }
 
 void TForm1::RestoreNormalAppearance() {
