@@ -6,11 +6,14 @@
 #   make windows       cross-build the Windows program, $(WINDOWS_BUILD_DIR)/app/rovidex.exe
 #   make windows-test  cross-build and run the Windows tests under Wine
 #   make windows-zip   the Windows program for download, rovidex-<version>-win64.zip
+#   make web           the program as one web page, $(WEB_BUILD_DIR)/rovidex.html
+#   make web-test      the engine's tests as WebAssembly, and the page driven in Chromium
 
 BUILD_DIR         ?= build
 TEST_BUILD_DIR    ?= build-test
 PACKAGE_BUILD_DIR ?= build-package
 WINDOWS_BUILD_DIR ?= build-windows
+WEB_BUILD_DIR     ?= build-web
 CMAKE_FLAGS       ?=
 
 # `make -jN` hands its job count on to the builds; without it, or with a bare -j, Ninja keeps its
@@ -19,7 +22,7 @@ build_jobs = $(patsubst -j%,%,$(lastword $(filter -j%,$(MAKEFLAGS))))
 with_jobs = $(if $(build_jobs),CMAKE_BUILD_PARALLEL_LEVEL=$(build_jobs))
 
 .PHONY: run test linux-test bench package build configure clean windows windows-test \
-        windows-zip windows-configure
+        windows-zip windows-configure web web-test web-configure
 
 # Each target installs what its purpose needs and nothing else: starting the program needs
 # neither the tests' tools nor the Windows cross-compiler.
@@ -80,5 +83,20 @@ windows-test: windows-configure
 windows-zip: windows
 	./packaging/make-windows-zip $(WINDOWS_BUILD_DIR)
 
+# The page and its tests share one Release build, as the Windows program's do.
+web_purpose = web
+web-test: web_purpose = web-test
+web-configure:
+	$(deps) $(web_purpose)
+	cmake -S . -B $(WEB_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	    -DCMAKE_TOOLCHAIN_FILE=cmake/emscripten.cmake -DROVIDEX_BUILD_BENCH=OFF $(CMAKE_FLAGS)
+
+web: web-configure
+	$(with_jobs) cmake --build $(WEB_BUILD_DIR) --target rovidex
+
+web-test: web-configure
+	$(with_jobs) cmake --build $(WEB_BUILD_DIR)
+	ctest --test-dir $(WEB_BUILD_DIR) --output-on-failure
+
 clean:
-	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR) $(PACKAGE_BUILD_DIR) $(WINDOWS_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR) $(PACKAGE_BUILD_DIR) $(WINDOWS_BUILD_DIR) $(WEB_BUILD_DIR)

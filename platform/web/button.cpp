@@ -1,0 +1,54 @@
+// TButton: a button that its accelerator clicks without moving the focus, and whose
+// accelerator letters work without Alt while it has the focus.
+#include "platform/application.h"
+#include "platform/controls.h"
+#include "platform/rules.h"
+#include "platform/web/native.h"
+
+#include <emscripten.h>
+
+namespace platform {
+namespace web {
+
+int ButtonKeyDown(TButton& button, const KeyStroke& stroke) {
+    // Enter presses no button: the window has no default button.
+    if (stroke.kind == KeyStroke::Kind::Enter) {
+        return kKeyHandled;
+    }
+    const auto typed = static_cast<unsigned char>(stroke.text);
+    const bool plainLetter = !stroke.ctrl && !stroke.alt && stroke.letter != 0 && typed >= 0x20;
+    if (plainLetter && ApplyAccelerator(button.Owner(), stroke.text)) {
+        return kKeyHandled;
+    }
+    return kKeyDefault;
+}
+
+} // namespace web
+
+TButton::TButton(TForm* form) : TControl(form) {
+    native = std::make_unique<Native>(*this, Native::Kind::Button);
+}
+
+rtl::AnsiString TButton::Caption() const {
+    return native->caption;
+}
+
+void TButton::SetCaption(const rtl::AnsiString& caption) {
+    native->caption = caption;
+    web::ShowCaption(*this, true);
+}
+
+} // namespace platform
+
+using namespace platform;
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void rovidex_click(int element) {
+    auto* button = dynamic_cast<TButton*>(web::ControlOf(element));
+    if (button != nullptr && button->Enabled() && button->Visible() && button->OnClick) {
+        RunHandler([button] { button->OnClick(button); });
+    }
+}
+
+} // extern "C"

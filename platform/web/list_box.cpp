@@ -1,0 +1,70 @@
+// TListBox: a list of lines. Ctrl+C (and Ctrl+Insert) copies every line, so the player can
+// paste the whole listing beside the game.
+#include "platform/controls.h"
+#include "platform/rules.h"
+#include "platform/web/dom.h"
+#include "platform/web/keys.h"
+#include "platform/web/native.h"
+#include "platform/web/text.h"
+
+#include <emscripten.h>
+
+namespace platform {
+namespace web {
+
+int ListKeyDown(TListBox& /*list*/, const KeyStroke& stroke, int special) {
+    const bool copy = stroke.ctrl && !stroke.alt &&
+                      (stroke.letter == 'C' || special == static_cast<int>(SpecialKey::Insert));
+    return copy ? kKeyCopy : kKeyDefault;
+}
+
+} // namespace web
+
+TListBox::TListBox(TForm* form) : TControl(form) {
+    native = std::make_unique<Native>(*this, Native::Kind::ListBox);
+}
+
+void TListBox::Clear() {
+    native->lines.clear();
+    web_list_clear(native->element);
+}
+
+void TListBox::SetItemHeight(int height) {
+    native->itemHeight = height;
+    web_list_set_item_height(native->element, height);
+}
+
+void TListBox::TStrings::Add(const rtl::AnsiString& line) {
+    TControl::Native& peer = owner.GetNative();
+    peer.lines.push_back(line);
+    const std::u16string wide = web::Widen(line);
+    web_list_add(peer.element, wide.data(), static_cast<int>(wide.size()));
+}
+
+int TListBox::TStrings::Count() const {
+    return static_cast<int>(owner.GetNative().lines.size());
+}
+
+rtl::AnsiString TListBox::TStrings::operator[](int index) const {
+    const std::vector<rtl::AnsiString>& lines = owner.GetNative().lines;
+    return index >= 0 && index < Count() ? lines[static_cast<std::size_t>(index)]
+                                         : rtl::AnsiString();
+}
+
+} // namespace platform
+
+using namespace platform;
+
+extern "C" {
+
+// What the list's copy puts on the clipboard, as a UTF-16 string that ends with a 0.
+EMSCRIPTEN_KEEPALIVE const char16_t* rovidex_copy_text(int element) {
+    static std::u16string text;
+    text.clear();
+    if (auto* list = dynamic_cast<TListBox*>(web::ControlOf(element))) {
+        text = web::Widen(CopyText(list->GetNative().lines));
+    }
+    return text.c_str();
+}
+
+} // extern "C"
