@@ -45,14 +45,16 @@ export async function openPage(options = {}) {
   const page = await context.newPage();
   const requests = [];
   const errors = [];
+  const file = options.file || required('ROVIDEX_PAGE');
+  const address = pathToFileURL(file).href;
+  // Every request but the page's own load and its data: addresses.
   page.on('request', (request) => {
-    if (!request.url().startsWith('data:') && request.url() !== page.url()) {
+    if (!request.url().startsWith('data:') && request.url() !== address) {
       requests.push(request.url());
     }
   });
   page.on('pageerror', (error) => errors.push(error.message));
-  const file = options.file || required('ROVIDEX_PAGE');
-  await page.goto(pathToFileURL(file).href);
+  await page.goto(address);
   await page.waitForSelector('.rovidex-window:not([hidden])');
   return {browser, context, page, requests, errors, close: () => browser.close()};
 }
