@@ -1,6 +1,7 @@
 # The two commands of the README, and a few conveniences around CMake.
 #   make run      install what is missing, build the program and start it
-#   make test     install what is missing, and run the whole suite: linux-test and windows-test
+#   make test     install what is missing, and run the whole suite: linux-test, windows-test
+#                 and web-test
 #   make linux-test    build with the sanitizers and run the tests of the Linux program
 #   make package  install what is missing, build the Debian package in $(PACKAGE_BUILD_DIR)
 #   make windows       cross-build the Windows program, $(WINDOWS_BUILD_DIR)/app/rovidex.exe
@@ -41,7 +42,7 @@ configure:
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DROVIDEX_BUILD_TESTS=OFF \
 	    -DROVIDEX_BUILD_BENCH=OFF $(CMAKE_FLAGS)
 
-test: linux-test windows-test
+test: linux-test windows-test web-test
 
 linux-test:
 	$(deps) linux-test
@@ -94,7 +95,10 @@ web-configure:
 web: web-configure
 	$(with_jobs) cmake --build $(WEB_BUILD_DIR) --target rovidex
 
+# The browser suite's npm package, exactly as tests/web/package-lock.json pins it; Debian's
+# Chromium drives the page, so no browser is downloaded.
 web-test: web-configure
+	cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund
 	$(with_jobs) cmake --build $(WEB_BUILD_DIR)
 	ctest --test-dir $(WEB_BUILD_DIR) --output-on-failure
 

@@ -1,0 +1,58 @@
+// What a screen reader gets, read through the browser's own accessibility tree: the window as a
+// dialog named by its caption, each field a text box named by its caption, the buttons by
+// their captions, the reading order the tab order, and the page's lines in a polite live
+// region, so that they are read out when a page changes them.
+import assert from 'node:assert/strict';
+import {test} from 'node:test';
+
+import {NAMES, START, TARGET, TITLE, instructionLines, openPage} from './page.mjs';
+
+// The tree's nodes that are not ignored, in document order, as role "name".
+async function tree(session) {
+  const cdp = await session.context.newCDPSession(session.page);
+  const {nodes} = await cdp.send('Accessibility.getFullAXTree');
+  return nodes.filter((node) => !node.ignored);
+}
+
+function named(nodes, role) {
+  return nodes.filter((node) => node.role.value === role).map((node) => node.name.value);
+}
+
+test('the window, its fields and buttons carry their names in the tab order', async () => {
+  const session = await openPage();
+  const {page} = session;
+  try {
+    let nodes = await tree(session);
+    assert.deepEqual(named(nodes, 'dialog'), [TITLE]);
+    assert.deepEqual(named(nodes, 'textbox'), [NAMES.start, NAMES.target]);
+    assert.deepEqual(named(nodes, 'button').filter((name) => name !== 'Minimise' &&
+                                                             name !== 'Close'),
+                     [NAMES.back, NAMES.next]);
+    const live = nodes.filter((node) => (node.properties || []).some(
+      (p) => p.name === 'live' && p.value.value === 'polite'));
+    assert.equal(live.length, 1, 'one polite live region');
+    assert.equal(await page.locator('[tabindex]').evaluateAll(
+      (elements) => elements.filter((e) => e.tabIndex > 0).length), 0, 'no positive tabindex');
+    assert.equal(await page.locator('input').evaluateAll(
+      (inputs) => inputs.every((i) => i.inputMode === 'numeric')), true,
+      'the fields ask for a numeric keyboard');
+
+    // The next page's lines come into the live region, where they are read out.
+    const before = await instructionLines(page);
+    await page.keyboard.type(START);
+    await page.keyboard.press('Tab');
+    await page.keyboard.type(TARGET);
+    await page.keyboard.press('Alt+T');
+    const after = await instructionLines(page);
+    assert.notDeepEqual(after, before);
+    const region = await page.locator('[aria-live="polite"]').innerText();
+    for (const line of after) {
+      assert.ok(region.includes(line), `"${line}" is in the live region`);
+    }
+    nodes = await tree(session);
+    assert.deepEqual(named(nodes, 'spinbutton'), [NAMES.maxPresses]);
+    assert.deepEqual(named(nodes, 'textbox'), [NAMES.start, NAMES.target]);
+  } finally {
+    await session.close();
+  }
+});
