@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -63,8 +64,8 @@ class TLabel : public TControl {
 public:
     explicit TLabel(TForm* owner);
 
-    rtl::AnsiString Caption() const;
-    void SetCaption(const rtl::AnsiString& caption);
+    rtl::AnsiString Caption() const { return caption; }
+    void SetCaption(const rtl::AnsiString& text);
     void SetAlignment(TAlignment alignment);
     // Alt and the letter after the caption's ampersand move the focus into control when it
     // is shown and enabled. The control takes the caption, without its ampersand, as its
@@ -76,6 +77,9 @@ public:
     double HorizontalScale() const;
 
 private:
+    void ApplyCaption(); // defined by the back end
+
+    rtl::AnsiString caption;
     TControl* focusControl = nullptr;
 };
 
@@ -110,10 +114,15 @@ class TButton : public TControl {
 public:
     explicit TButton(TForm* owner);
 
-    rtl::AnsiString Caption() const;
-    void SetCaption(const rtl::AnsiString& caption);
+    rtl::AnsiString Caption() const { return caption; }
+    void SetCaption(const rtl::AnsiString& text);
 
     TNotifyEvent OnClick;
+
+private:
+    void ApplyCaption(); // defined by the back end
+
+    rtl::AnsiString caption;
 };
 
 // An integer field with spin buttons between MinValue and MaxValue. Up, Down and the spin
@@ -124,15 +133,27 @@ class TSpinEdit : public TControl {
 public:
     explicit TSpinEdit(TForm* owner);
 
-    void SetRange(int minValue, int maxValue);
+    void SetRange(int minimum, int maximum);
+    int MinValue() const { return minValue; }
+    int MaxValue() const { return maxValue; }
     void SetMaxLength(int length);
 
     // The number the field's text stands for, kept within the bounds; a text that is no
     // number reads as MinValue.
     int Value() const;
+    // Shows the value, brought within the bounds.
     void SetValue(int value);
     // The text the field shows, as typed or as set.
     rtl::AnsiString Text() const;
+
+private:
+    // Defined by the back end: the arrows and keys step within the stored bounds; the field
+    // shows the number.
+    void ApplyRange();
+    void ShowValue(int value);
+
+    int minValue = 0;
+    int maxValue = 100;
 };
 
 // A list of lines; Ctrl+C (or the platform's Copy key) copies all of them, one per line.
@@ -142,21 +163,29 @@ public:
     public:
         explicit TStrings(TListBox& list) : owner(list) {}
         void Add(const rtl::AnsiString& line);
-        int Count() const;
-        rtl::AnsiString operator[](int index) const;
+        int Count() const { return static_cast<int>(lines.size()); }
+        rtl::AnsiString operator[](int index) const { return lines.at(index); }
+        const std::vector<rtl::AnsiString>& Lines() const { return lines; }
 
     private:
+        friend class TListBox;
+
         TListBox& owner;
+        std::vector<rtl::AnsiString> lines;
     };
 
     explicit TListBox(TForm* owner);
 
     void Clear();
     TStrings& Items() { return items; }
+    const TStrings& Items() const { return items; }
     // In pixels of a 96 dpi screen.
     void SetItemHeight(int height);
 
 private:
+    // Defined by the back end: the native list shows exactly the stored lines.
+    void ApplyLines();
+
     TStrings items{*this};
 };
 

@@ -1,5 +1,8 @@
 // A form: a top-level window of fixed client size whose caption, hint, window state, border
 // icons and stacking style the program sets by name. It owns the controls made on it.
+//
+// The state the program only sets and reads back is kept here, in the neutral object; the
+// back end shows it in the native window (the private Apply members) and never answers for it.
 #pragma once
 
 #include "rtl/sysutils.h"
@@ -65,22 +68,24 @@ public:
     TForm(int clientWidth, int clientHeight);
     ~TForm() override;
 
-    rtl::AnsiString Caption() const;
-    void SetCaption(const rtl::AnsiString& caption);
+    rtl::AnsiString Caption() const { return caption; }
+    void SetCaption(const rtl::AnsiString& text);
 
     // Shown over the window and over every control that has no hint of its own, enabled or
     // not; its lines are broken at the character 13.
-    rtl::AnsiString Hint() const;
-    void SetHint(const rtl::AnsiString& hint);
+    rtl::AnsiString Hint() const { return hint; }
+    void SetHint(const rtl::AnsiString& text);
 
     // Shows the window, centred on its screen the first time.
     void Show();
 
-    TWindowState WindowState() const;
+    // The window state as the program last asked for it; the player may minimise and restore
+    // the window in between (the test driver reads the window's own state).
+    TWindowState WindowState() const { return windowState; }
     void SetWindowState(TWindowState state);
-    TBorderIcons BorderIcons() const;
+    TBorderIcons BorderIcons() const { return borderIcons; }
     void SetBorderIcons(TBorderIcons icons);
-    TFormStyle FormStyle() const;
+    TFormStyle FormStyle() const { return formStyle; }
     void SetFormStyle(TFormStyle style);
 
     // Tab and Shift+Tab move the focus through these controls in this order, skipping those
@@ -97,6 +102,19 @@ public:
 
 private:
     friend class TControl;
+
+    // Defined by the back end: each shows the stored value of the same name in the window.
+    void ApplyCaption();
+    void ApplyHint();
+    void ApplyWindowState();
+    void ApplyBorderIcons();
+    void ApplyFormStyle();
+
+    rtl::AnsiString caption;
+    rtl::AnsiString hint;
+    TWindowState windowState = wsNormal;
+    TBorderIcons borderIcons{biSystemMenu, biMinimize};
+    TFormStyle formStyle = fsNormal;
 
     // Destroys the controls, the newest first, before the window they live on.
     class OwnedControls {

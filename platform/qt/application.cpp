@@ -2,6 +2,7 @@
 
 #include "platform/forms.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/hint.h"
 #include "platform/qt/native.h"
 #include "platform/qt/text.h"
 #include "platform/qt/translations.h"
@@ -12,24 +13,11 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QPainter>
-#include <QProxyStyle>
 #include <QScreen>
 #include <QSvgRenderer>
 
 namespace platform {
 namespace {
-
-// The platform's hint timing: a hint appears after the pointer rests for half a second.
-class HintTimingStyle : public QProxyStyle {
-public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override {
-        if (hint == SH_ToolTip_WakeUpDelay) {
-            return kHintPauseMs;
-        }
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
 
 QIcon ProgramIcon() {
     QSvgRenderer renderer(QStringLiteral(":/rovidex/icons/rovidex.svg"));
@@ -56,7 +44,7 @@ void InitializeLookAndFeel() {
         return;
     }
     done = true;
-    QApplication::setStyle(new HintTimingStyle);
+    InstallHintTiming();
     // Until a window shows on a screen of its own, the primary screen's scale chooses the face.
     const QScreen* screen = QGuiApplication::primaryScreen();
     QApplication::setFont(WindowFont(screen != nullptr ? screen->devicePixelRatio() : 1.0));

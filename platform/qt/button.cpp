@@ -57,11 +57,7 @@ TButton::TButton(TForm* form) : TControl(form) {
     native = MakeNative(*this, new ButtonWidget(*this, WidgetOf(*form)));
 }
 
-rtl::AnsiString TButton::Caption() const {
-    return FromQString(As<ButtonWidget>(*this).text());
-}
-
-void TButton::SetCaption(const rtl::AnsiString& caption) {
+void TButton::ApplyCaption() {
     As<ButtonWidget>(*this).setText(ToQString(caption));
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/controls.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/hint.h"
 #include "platform/qt/native.h"
 #include "platform/qt/text.h"
 
@@ -87,27 +88,13 @@ TForm::TForm(int clientWidth, int clientHeight)
           Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint))) {
     native->widget->setFixedSize(clientWidth, clientHeight);
-    native->widget->setToolTipDuration(kHintShownMs);
+    PrepareHint(*native->widget);
 }
 
 TForm::~TForm() = default;
 
-rtl::AnsiString TForm::Caption() const {
-    return FromQString(native->widget->windowTitle());
-}
-
-void TForm::SetCaption(const rtl::AnsiString& caption) {
+void TForm::ApplyCaption() {
     native->widget->setWindowTitle(ToQString(caption));
-}
-
-rtl::AnsiString TForm::Hint() const {
-    return native->hint;
-}
-
-void TForm::SetHint(const rtl::AnsiString& text) {
-    native->hint = text;
-    // Controls have no tooltip of their own, so Qt passes their tooltip requests up to here.
-    native->widget->setToolTip(ToDisplayLines(text));
 }
 
 void TForm::Show() {
@@ -123,37 +110,21 @@ void TForm::Show() {
     window.show();
 }
 
-TWindowState TForm::WindowState() const {
-    return native->widget->windowState().testFlag(Qt::WindowMinimized) ? wsMinimized : wsNormal;
-}
-
-void TForm::SetWindowState(TWindowState state) {
+void TForm::ApplyWindowState() {
     auto& window = static_cast<FormWidget&>(*native->widget);
-    if (state == wsMinimized) {
+    if (windowState == wsMinimized) {
         window.Minimise();
     } else {
         window.Restore();
     }
 }
 
-TBorderIcons TForm::BorderIcons() const {
-    if (native->widget->windowFlags().testFlag(Qt::WindowMinimizeButtonHint)) {
-        return {biSystemMenu, biMinimize};
-    }
-    return {biSystemMenu};
+void TForm::ApplyBorderIcons() {
+    SetFlag(*native->widget, Qt::WindowMinimizeButtonHint, borderIcons.Contains(biMinimize));
 }
 
-void TForm::SetBorderIcons(TBorderIcons icons) {
-    SetFlag(*native->widget, Qt::WindowMinimizeButtonHint, icons.Contains(biMinimize));
-}
-
-TFormStyle TForm::FormStyle() const {
-    return native->widget->windowFlags().testFlag(Qt::WindowStaysOnTopHint) ? fsStayOnTop
-                                                                            : fsNormal;
-}
-
-void TForm::SetFormStyle(TFormStyle style) {
-    SetFlag(*native->widget, Qt::WindowStaysOnTopHint, style == fsStayOnTop);
+void TForm::ApplyFormStyle() {
+    SetFlag(*native->widget, Qt::WindowStaysOnTopHint, formStyle == fsStayOnTop);
 }
 
 void TForm::SetTabOrder(std::initializer_list<TControl*> order) {

@@ -93,11 +93,7 @@ TLabel::TLabel(TForm* form) : TControl(form) {
     native = MakeNative(*this, new LabelWidget(WidgetOf(*form)));
 }
 
-rtl::AnsiString TLabel::Caption() const {
-    return FromQString(As<LabelWidget>(*this).text());
-}
-
-void TLabel::SetCaption(const rtl::AnsiString& caption) {
+void TLabel::ApplyCaption() {
     As<LabelWidget>(*this).setText(ToQString(caption));
 }
 

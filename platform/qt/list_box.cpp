@@ -9,7 +9,6 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QListWidget>
-#include <vector>
 
 namespace platform {
 namespace {
@@ -26,11 +25,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override {
         if (event->matches(QKeySequence::Copy)) {
-            std::vector<rtl::AnsiString> lines;
-            for (int i = 0; i < count(); ++i) {
-                lines.push_back(FromQString(item(i)->text()));
-            }
-            QApplication::clipboard()->setText(ToDisplayLines(CopyText(lines)));
+            const auto& list = static_cast<const TListBox&>(*ControlOf(this));
+            QApplication::clipboard()->setText(ToDisplayLines(CopyText(list.Items().Lines())));
             event->accept();
             return;
         }
@@ -45,28 +41,19 @@ TListBox::TListBox(TForm* form) : TControl(form) {
     native = MakeNative(*this, new ListWidget(WidgetOf(*form)));
 }
 
-void TListBox::Clear() {
-    As<ListWidget>(*this).clear();
-}
 
 void TListBox::SetItemHeight(int height) {
     As<ListWidget>(*this).itemHeight = height;
 }
 
-void TListBox::TStrings::Add(const rtl::AnsiString& line) {
-    auto& list = As<ListWidget>(owner);
-    auto* item = new QListWidgetItem(ToQString(line), &list);
-    item->setSizeHint(
-        QSize(list.fontMetrics().horizontalAdvance(item->text()) + 4, list.itemHeight));
-}
-
-int TListBox::TStrings::Count() const {
-    return As<ListWidget>(owner).count();
-}
-
-rtl::AnsiString TListBox::TStrings::operator[](int index) const {
-    const QListWidgetItem* line = As<ListWidget>(owner).item(index);
-    return line != nullptr ? FromQString(line->text()) : rtl::AnsiString();
+void TListBox::ApplyLines() {
+    auto& list = As<ListWidget>(*this);
+    list.clear();
+    for (const rtl::AnsiString& line : items.Lines()) {
+        auto* item = new QListWidgetItem(ToQString(line), &list);
+        item->setSizeHint(
+            QSize(list.fontMetrics().horizontalAdvance(item->text()) + 4, list.itemHeight));
+    }
 }
 
 } // namespace platform

@@ -17,7 +17,6 @@ struct TForm::Native {
     Native& operator=(const Native&) = delete;
 
     QWidget* widget;
-    rtl::AnsiString hint;
     bool centred = false;
 };
 

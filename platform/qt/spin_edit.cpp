@@ -59,7 +59,7 @@ TSpinEdit::TSpinEdit(TForm* form) : TControl(form) {
     native = MakeNative(*this, new SpinWidget(WidgetOf(*form)));
 }
 
-void TSpinEdit::SetRange(int minValue, int maxValue) {
+void TSpinEdit::ApplyRange() {
     As<SpinWidget>(*this).setRange(minValue, maxValue);
 }
 
@@ -67,12 +67,7 @@ void TSpinEdit::SetMaxLength(int length) {
     As<SpinWidget>(*this).lineEdit()->setMaxLength(length);
 }
 
-int TSpinEdit::Value() const {
-    const auto& spin = As<SpinWidget>(*this);
-    return SpinValue(FromQString(spin.text()), spin.minimum(), spin.maximum());
-}
-
-void TSpinEdit::SetValue(int value) {
+void TSpinEdit::ShowValue(int value) {
     As<SpinWidget>(*this).setValue(value);
 }
 

@@ -1,3 +1,7 @@
+// The application object and the program's message loop. Each message is handled as a dialog
+// box's loop would, with the program's own rules first: the accelerators of the captions and
+// buttons, then the dialog manager's keyboard handling, then the ordinary translation and
+// dispatch.
 #include "platform/application.h"
 
 #include "platform/forms.h"
@@ -21,7 +25,48 @@ std::wstring ProgramTitle() {
     return length > 0 ? std::wstring(text, static_cast<std::size_t>(length)) : L"Rovidex";
 }
 
+// Alt and a letter anywhere on a form, or the letter alone while a button has the focus.
+bool HandleAccelerator(const MSG& message) {
+    const bool altLetter = message.message == WM_SYSCHAR;
+    const TControl* focused = ControlOf(message.hwnd);
+    const bool buttonLetter =
+        message.message == WM_CHAR && dynamic_cast<const TButton*>(focused) != nullptr;
+    if (!altLetter && !buttonLetter) {
+        return false;
+    }
+    const auto key = static_cast<wchar_t>(message.wParam);
+    TForm* form = FormContaining(message.hwnd);
+    if (form == nullptr || !(altLetter ? IsCharAlphaNumericW(key) : IsCharAlphaW(key))) {
+        return false;
+    }
+    const wchar_t typed[1] = {key};
+    // A letter that belongs to a control is never left to the dialog manager, whose own rule
+    // (the next control in the stacking order) would apply.
+    const bool known = ApplyAccelerator(*form, Narrow(std::wstring_view(typed, 1)).front());
+    // A letter typed on a button that no control claims does nothing, as on a button alone.
+    return known || buttonLetter;
+}
+
+// A character typed while the form's own window has the focus, which happens only when no
+// control could take it. The dialog manager would take a letter for an accelerator there; it
+// does nothing instead, as a letter typed on a field does nothing but type.
+bool TypedOnTheFormItself(const MSG& message) {
+    return message.message == WM_CHAR && FormOf(message.hwnd) != nullptr;
+}
+
 } // namespace
+
+void ProcessMessage(MSG& message) {
+    if (HandleAccelerator(message) || TypedOnTheFormItself(message)) {
+        return;
+    }
+    const HWND root = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+    if (root != nullptr && FormOf(root) != nullptr && IsDialogMessageW(root, &message)) {
+        return;
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+}
 
 TForm* MainForm() {
     return mainForm;

@@ -3,6 +3,7 @@
 // on the other back end's buttons: Left and Right move the focus through the tab order as
 // Shift+Tab and Tab do, Up and Down do nothing. The dialog manager's own arrow rule would walk
 // the stacking order, labels included, and leave the focus on a label.
+#include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/win32/native.h"
 #include "platform/win32/text.h"
@@ -49,21 +50,24 @@ LRESULT CALLBACK ButtonProcedure(HWND window, UINT message, WPARAM wParam, LPARA
 }
 
 } // namespace
+
+void Clicked(TButton& button) {
+    if (button.OnClick) {
+        RunHandler([&button] { button.OnClick(&button); });
+    }
+}
+
 } // namespace win32
 
 TButton::TButton(TForm* form) : TControl(form) {
     const HWND window = CreateWindowExW(
         0, WC_BUTTONW, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0,
         form->GetNative().window, nullptr, GetModuleHandleW(nullptr), nullptr);
-    native = std::make_unique<Native>(*this, Native::Kind::Button, window);
+    native = std::make_unique<Native>(*this, window);
     SetWindowSubclass(window, win32::ButtonProcedure, 0, 0);
 }
 
-rtl::AnsiString TButton::Caption() const {
-    return win32::Narrow(win32::WindowText(native->window));
-}
-
-void TButton::SetCaption(const rtl::AnsiString& caption) {
+void TButton::ApplyCaption() {
     SetWindowTextW(native->window, win32::Widen(caption).c_str());
 }
 

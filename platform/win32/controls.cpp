@@ -3,6 +3,7 @@
 #include "platform/controls.h"
 
 #include "platform/win32/dpi.h"
+#include "platform/win32/hint.h"
 #include "platform/win32/native.h"
 #include "platform/win32/text.h"
 
@@ -39,35 +40,27 @@ IAccPropServices* AccessibilityService() {
     return service;
 }
 
-TTTOOLINFOW HintTool(HWND form, HWND window) {
-    TTTOOLINFOW tool{};
-    tool.cbSize = TTTOOLINFOW_V2_SIZE;
-    // Each control's own window carries the form's hint; a disabled control gets no mouse
-    // messages, which go to the form and its hint instead.
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = form;
-    tool.uId = reinterpret_cast<UINT_PTR>(window);
-    tool.lpszText = LPSTR_TEXTCALLBACKW;
-    return tool;
-}
-
-void AddHint(const TForm::Native& form, HWND window) {
-    TTTOOLINFOW tool = HintTool(form.window, window);
-    SendMessageW(form.hint, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-}
-
-void RemoveHint(const TForm::Native& form, HWND window) {
-    TTTOOLINFOW tool = HintTool(form.window, window);
-    SendMessageW(form.hint, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-}
-
 bool IsPartOf(const TControl::Native& peer, HWND window) {
-    return window != nullptr && (window == peer.window || window == peer.arrows);
+    if (window == nullptr) {
+        return false;
+    }
+    const std::vector<HWND> parts = peer.Parts();
+    return std::find(parts.begin(), parts.end(), window) != parts.end();
 }
 
-bool HasOwnHint(TControl::Native::Kind kind) {
-    // A label lets the mouse through to the form beneath it, whose hint then shows.
-    return kind != TControl::Native::Kind::Label;
+// Takes back what the control gave one of its windows (the hint, the accessible name) and
+// destroys it.
+void ReleasePart(const TControl::Native& peer, HWND part) {
+    const TForm::Native& form = peer.control.Owner().GetNative();
+    if (peer.carriesHint) {
+        RemoveHint(form, part);
+    }
+    if (IAccPropServices* service = AccessibilityService();
+        service != nullptr && !peer.accessibleName.empty()) {
+        MSAAPROPID name = kAccessibleNameProperty;
+        service->ClearHwndProps(part, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &name, 1);
+    }
+    DestroyWindow(part);
 }
 
 } // namespace
@@ -77,10 +70,6 @@ std::wstring WindowText(HWND window) {
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), length + 1)));
     return text;
-}
-
-void AttachPart(TControl& control, HWND part) {
-    AddHint(control.Owner().GetNative(), part);
 }
 
 TControl* ControlOf(HWND window) {
@@ -109,33 +98,35 @@ void Layout(TControl& control) {
     const int right = Scale(b.right, dpi);
     const int bottom = Scale(b.bottom, dpi);
     int fieldRight = right;
-    if (peer.arrows != nullptr) {
+    if (const auto* spin = dynamic_cast<const SpinEditPeer*>(&peer)) {
         // The arrows take the right end of the spin field's rectangle.
         const int arrowsWidth = std::min(SystemMetricForDpi(SM_CXVSCROLL, dpi), right - left);
         fieldRight = right - arrowsWidth;
-        SetWindowPos(peer.arrows, nullptr, fieldRight, top, right - fieldRight, bottom - top,
+        SetWindowPos(spin->arrows, nullptr, fieldRight, top, right - fieldRight, bottom - top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
     SendMessageW(peer.window, WM_SETFONT, reinterpret_cast<WPARAM>(form.font), FALSE);
     SetWindowPos(peer.window, nullptr, left, top, fieldRight - left, bottom - top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    if (peer.kind == TControl::Native::Kind::ListBox) {
-        SendMessageW(peer.window, LB_SETITEMHEIGHT, 0, Scale(peer.itemHeight, dpi));
+    if (const auto* list = dynamic_cast<const ListBoxPeer*>(&peer)) {
+        SendMessageW(peer.window, LB_SETITEMHEIGHT, 0, Scale(list->itemHeight, dpi));
     }
     InvalidateRect(peer.window, nullptr, TRUE);
 }
 
 } // namespace win32
 
-TControl::Native::Native(TControl& owner, Kind type, HWND made)
-    : control(owner), kind(type), window(made) {
+TControl::Native::Native(TControl& owner, HWND made)
+    // A label lets the mouse through to the form beneath it, whose hint then shows. The
+    // owner is being made as its own kind here, so it can be asked which it is.
+    : control(owner), window(made), carriesHint(dynamic_cast<TLabel*>(&owner) == nullptr) {
     TForm::Native& form = owner.Owner().GetNative();
     // Identifiers clear of IDOK and IDCANCEL, which the dialog manager sends for Enter and
     // Escape.
     SetWindowLongPtrW(window, GWLP_ID,
                       static_cast<LONG_PTR>(win32::kFirstControlId + form.controls.size()));
     form.controls.push_back(&owner);
-    if (win32::HasOwnHint(kind)) {
+    if (carriesHint) {
         win32::AddHint(form, window);
     }
 }
@@ -150,21 +141,21 @@ TControl::Native::~Native() {
     if (GetFocus() == window) {
         ::SetFocus(form.window);
     }
-    for (HWND part : {window, arrows}) {
-        if (part == nullptr) {
-            continue;
-        }
-        if (win32::HasOwnHint(kind)) {
-            win32::RemoveHint(form, part);
-        }
-        if (IAccPropServices* service = win32::AccessibilityService();
-            service != nullptr && !accessibleName.empty()) {
-            MSAAPROPID name = win32::kAccessibleNameProperty;
-            service->ClearHwndProps(part, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &name, 1);
-        }
-        DestroyWindow(part);
-    }
+    win32::ReleasePart(*this, window);
 }
+
+namespace win32 {
+
+SpinEditPeer::SpinEditPeer(TControl& owner, HWND field, HWND arrowsBeside)
+    : Native(owner, field), arrows(arrowsBeside) {
+    AddHint(owner.Owner().GetNative(), arrows);
+}
+
+SpinEditPeer::~SpinEditPeer() {
+    ReleasePart(*this, arrows);
+}
+
+} // namespace win32
 
 namespace win32 {
 namespace {
@@ -232,9 +223,8 @@ bool TControl::Enabled() const {
 
 void TControl::SetEnabled(bool enabled) {
     const win32::FocusHandOver handOver(*this, !enabled);
-    EnableWindow(native->window, enabled ? TRUE : FALSE);
-    if (native->arrows != nullptr) {
-        EnableWindow(native->arrows, enabled ? TRUE : FALSE);
+    for (HWND part : native->Parts()) {
+        EnableWindow(part, enabled ? TRUE : FALSE);
     }
 }
 
@@ -244,10 +234,8 @@ bool TControl::Visible() const {
 
 void TControl::SetVisible(bool visible) {
     const win32::FocusHandOver handOver(*this, !visible);
-    for (HWND part : {native->window, native->arrows}) {
-        if (part != nullptr) {
-            ShowWindow(part, visible ? SW_SHOWNA : SW_HIDE);
-        }
+    for (HWND part : native->Parts()) {
+        ShowWindow(part, visible ? SW_SHOWNA : SW_HIDE);
     }
 }
 
@@ -278,11 +266,9 @@ void TControl::SetAccessibleName(const rtl::AnsiString& name) {
         return;
     }
     std::wstring text = native->accessibleName;
-    for (HWND part : {native->window, native->arrows}) {
-        if (part != nullptr) {
-            service->SetHwndPropStr(part, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                                    win32::kAccessibleNameProperty, text.data());
-        }
+    for (HWND part : native->Parts()) {
+        service->SetHwndPropStr(part, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                win32::kAccessibleNameProperty, text.data());
     }
 }
 

@@ -69,7 +69,7 @@ bool PassesKeyFilter(TEdit& edit, WPARAM& wParam) {
 // Handles the message, then takes a text change back when it did not come from typing and the
 // new text fails the check, and tells the program of a change it keeps.
 LRESULT WithTextRules(TEdit& edit, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    TControl::Native& peer = edit.GetNative();
+    auto& peer = PeerOf<EditPeer>(edit);
     if (peer.editDepth > 0 || LeavesTextAlone(message)) {
         return DefSubclassProc(window, message, wParam, lParam);
     }
@@ -140,7 +140,7 @@ TEdit::TEdit(TForm* form) : TControl(form) {
     const HWND window = CreateWindowExW(
         WS_EX_CLIENTEDGE, WC_EDITW, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0,
         0, 0, form->GetNative().window, nullptr, GetModuleHandleW(nullptr), nullptr);
-    native = std::make_unique<Native>(*this, Native::Kind::Edit, window);
+    native = std::make_unique<win32::EditPeer>(*this, window);
     SetWindowSubclass(window, win32::EditProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
 }
 
@@ -157,7 +157,7 @@ void TEdit::SetMaxLength(int length) {
 }
 
 void TEdit::SetTextFilter(std::function<bool(const rtl::AnsiString&)> accepts) {
-    native->textFilter = std::move(accepts);
+    win32::PeerOf<win32::EditPeer>(*this).textFilter = std::move(accepts);
 }
 
 } // namespace platform

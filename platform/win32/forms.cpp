@@ -3,6 +3,7 @@
 #include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/win32/dpi.h"
+#include "platform/win32/hint.h"
 #include "platform/win32/native.h"
 #include "platform/win32/resources.h"
 #include "platform/win32/text.h"
@@ -18,10 +19,6 @@ constexpr wchar_t kFormClass[] = L"RovidexForm";
 constexpr DWORD kFormStyle =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr int kFontPoints = 8;
-// Wide enough that the hint's lines break only where the text breaks them.
-constexpr int kHintMaxWidth = 640;
-// The form's own hint tool; the controls' tools are named by their windows.
-constexpr UINT_PTR kFormHintTool = 1;
 // Gives the focus back to a control once a restore from minimised is over.
 constexpr UINT kRestoreFocusMessage = WM_APP + 1;
 
@@ -71,17 +68,6 @@ void SetIcons(HWND window, UINT dpi) {
     if (const HICON small = load(SM_CXSMICON)) {
         SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
     }
-}
-
-TTTOOLINFOW FormHintTool(HWND window) {
-    TTTOOLINFOW tool{};
-    tool.cbSize = TTTOOLINFOW_V2_SIZE;
-    tool.uFlags = TTF_SUBCLASS;
-    tool.hwnd = window;
-    tool.uId = kFormHintTool;
-    tool.lpszText = LPSTR_TEXTCALLBACKW;
-    GetClientRect(window, &tool.rect);
-    return tool;
 }
 
 // The client area at the form's density, as a window rectangle with its frame.
@@ -134,9 +120,7 @@ void ApplyDpi(TForm::Native& form, UINT dpi, const RECT* suggested) {
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     KeepClientSize(form);
-    TTTOOLINFOW tool = FormHintTool(form.window);
-    SendMessageW(form.hint, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
-    SendMessageW(form.hint, TTM_SETMAXTIPWIDTH, 0, Scale(kHintMaxWidth, dpi));
+    FitHint(form);
     InvalidateRect(form.window, nullptr, TRUE);
 }
 
@@ -152,16 +136,6 @@ void CentreOnWorkArea(HWND window) {
     SetWindowPos(window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Click(TControl& control) {
-    if (control.GetNative().kind != TControl::Native::Kind::Button) {
-        return;
-    }
-    auto& button = static_cast<TButton&>(control);
-    if (button.OnClick) {
-        RunHandler([&button] { button.OnClick(&button); });
-    }
-}
-
 LRESULT OnFormMessage(TForm::Native& form, UINT message, WPARAM wParam, LPARAM lParam,
                       bool& handled) {
     handled = true;
@@ -170,8 +144,8 @@ LRESULT OnFormMessage(TForm::Native& form, UINT message, WPARAM wParam, LPARAM l
         // Enter and Escape reach the dialog manager as IDOK and IDCANCEL; the window has no
         // default or cancel button, so they do nothing.
         if (lParam != 0 && HIWORD(wParam) == BN_CLICKED) {
-            if (TControl* control = ControlOf(reinterpret_cast<HWND>(lParam))) {
-                Click(*control);
+            if (auto* button = dynamic_cast<TButton*>(ControlOf(reinterpret_cast<HWND>(lParam)))) {
+                Clicked(*button);
             }
         }
         return 0;
@@ -225,16 +199,11 @@ LRESULT OnFormMessage(TForm::Native& form, UINT message, WPARAM wParam, LPARAM l
         }
         return 0;
     }
-    case WM_NOTIFY: {
-        auto* header = reinterpret_cast<NMHDR*>(lParam);
-        if (header->hwndFrom == form.hint && header->code == TTN_GETDISPINFOW) {
-            auto* info = reinterpret_cast<NMTTDISPINFOW*>(lParam);
-            info->lpszText = form.hintLines.data();
-            info->hinst = nullptr;
+    case WM_NOTIFY:
+        if (AnswerHint(form, lParam)) {
             return 0;
         }
         break;
-    }
     case WM_DPICHANGED:
         ApplyDpi(form, LOWORD(wParam), reinterpret_cast<const RECT*>(lParam));
         return 0;
@@ -323,15 +292,7 @@ TForm::Native::Native(TForm& owner, int width, int height)
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     CreateWindowExW(0, win32::kFormClass, L"", win32::kFormStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                     width, height, nullptr, nullptr, instance, this);
-    // The tooltip is owned by no window: a topmost window that the form owns would keep Wine
-    // from putting the form itself on top during a search.
-    hint = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                           WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
-                           CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, nullptr);
-    SendMessageW(hint, TTM_SETDELAYTIME, TTDT_INITIAL, kHintPauseMs);
-    SendMessageW(hint, TTM_SETDELAYTIME, TTDT_AUTOPOP, kHintShownMs);
-    TTTOOLINFOW tool = win32::FormHintTool(window);
-    SendMessageW(hint, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    hint = win32::MakeHint(window);
     win32::ApplyDpi(*this, win32::DpiOf(window), nullptr);
 }
 
@@ -352,21 +313,8 @@ TForm::~TForm() {
     std::erase(win32::LiveForms(), this);
 }
 
-rtl::AnsiString TForm::Caption() const {
-    return win32::Narrow(win32::WindowText(native->window));
-}
-
-void TForm::SetCaption(const rtl::AnsiString& caption) {
+void TForm::ApplyCaption() {
     SetWindowTextW(native->window, win32::Widen(caption).c_str());
-}
-
-rtl::AnsiString TForm::Hint() const {
-    return native->hintText;
-}
-
-void TForm::SetHint(const rtl::AnsiString& hint) {
-    native->hintText = hint;
-    native->hintLines = win32::WidenLines(hint);
 }
 
 void TForm::Show() {
@@ -383,13 +331,9 @@ void TForm::Show() {
     }
 }
 
-TWindowState TForm::WindowState() const {
-    return IsIconic(native->window) ? wsMinimized : wsNormal;
-}
-
-void TForm::SetWindowState(TWindowState state) {
+void TForm::ApplyWindowState() {
     const HWND window = native->window;
-    if (state == wsMinimized) {
+    if (windowState == wsMinimized) {
         if (!IsIconic(window)) {
             if (const HWND focus = GetFocus(); win32::IsDescendant(window, focus)) {
                 native->savedFocus = focus;
@@ -408,37 +352,21 @@ void TForm::SetWindowState(TWindowState state) {
     }
 }
 
-TBorderIcons TForm::BorderIcons() const {
-    const auto style = GetWindowLongPtrW(native->window, GWL_STYLE);
-    if ((style & WS_SYSMENU) == 0) {
-        return {};
-    }
-    if ((style & WS_MINIMIZEBOX) != 0) {
-        return {biSystemMenu, biMinimize};
-    }
-    return {biSystemMenu};
-}
-
-void TForm::SetBorderIcons(TBorderIcons icons) {
+void TForm::ApplyBorderIcons() {
     auto style = GetWindowLongPtrW(native->window, GWL_STYLE);
     const auto set = [&style](LONG_PTR bit, bool on) {
         style = on ? (style | bit) : (style & ~bit);
     };
-    set(WS_SYSMENU, icons.Contains(biSystemMenu));
-    set(WS_MINIMIZEBOX, icons.Contains(biMinimize));
+    set(WS_SYSMENU, borderIcons.Contains(biSystemMenu));
+    set(WS_MINIMIZEBOX, borderIcons.Contains(biMinimize));
     SetWindowLongPtrW(native->window, GWL_STYLE, style);
     // The frame is drawn anew with the new buttons; the client area keeps its size.
     SetWindowPos(native->window, nullptr, 0, 0, 0, 0,
                  SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-TFormStyle TForm::FormStyle() const {
-    return (GetWindowLongPtrW(native->window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0 ? fsStayOnTop
-                                                                                 : fsNormal;
-}
-
-void TForm::SetFormStyle(TFormStyle style) {
-    SetWindowPos(native->window, style == fsStayOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+void TForm::ApplyFormStyle() {
+    SetWindowPos(native->window, formStyle == fsStayOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
@@ -454,12 +382,9 @@ void TForm::SetTabOrder(std::initializer_list<TControl*> order) {
     HWND previous = HWND_TOP;
     for (TControl* control : order) {
         const TControl::Native& peer = control->GetNative();
-        for (HWND window : {peer.window, peer.arrows}) {
-            if (window != nullptr) {
-                SetWindowPos(window, previous, 0, 0, 0, 0,
-                             SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-                previous = window;
-            }
+        for (HWND window : peer.Parts()) {
+            SetWindowPos(window, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            previous = window;
         }
     }
 }

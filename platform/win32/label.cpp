@@ -37,7 +37,7 @@ Widths Measure(const TControl::Native& peer, HWND window, HDC dc) {
     return {text.right - text.left, client.right - client.left};
 }
 
-void Paint(const TControl::Native& peer, HWND window, HDC dc) {
+void Paint(const LabelPeer& peer, HWND window, HDC dc) {
     RECT client{};
     GetClientRect(window, &client);
     const HWND parent = GetParent(window);
@@ -85,7 +85,7 @@ void Paint(const TControl::Native& peer, HWND window, HDC dc) {
 
 LRESULT CALLBACK LabelProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                 UINT_PTR /*id*/, DWORD_PTR data) {
-    const auto& peer = *reinterpret_cast<const TControl::Native*>(data);
+    const auto& peer = *reinterpret_cast<const LabelPeer*>(data);
     switch (message) {
     case WM_PAINT: {
         PAINTSTRUCT paint{};
@@ -119,21 +119,17 @@ TLabel::TLabel(TForm* form) : TControl(form) {
     const HWND window =
         CreateWindowExW(0, WC_STATICW, L"", WS_CHILD | WS_VISIBLE | SS_LEFT, 0, 0, 0, 0,
                         form->GetNative().window, nullptr, GetModuleHandleW(nullptr), nullptr);
-    native = std::make_unique<Native>(*this, Native::Kind::Label, window);
+    native = std::make_unique<win32::LabelPeer>(*this, window);
     SetWindowSubclass(window, win32::LabelProcedure, 0, reinterpret_cast<DWORD_PTR>(native.get()));
 }
 
-rtl::AnsiString TLabel::Caption() const {
-    return win32::Narrow(win32::WindowText(native->window));
-}
-
-void TLabel::SetCaption(const rtl::AnsiString& caption) {
+void TLabel::ApplyCaption() {
     SetWindowTextW(native->window, win32::Widen(caption).c_str());
     InvalidateRect(native->window, nullptr, FALSE);
 }
 
 void TLabel::SetAlignment(TAlignment alignment) {
-    native->alignment = alignment;
+    win32::PeerOf<win32::LabelPeer>(*this).alignment = alignment;
     InvalidateRect(native->window, nullptr, FALSE);
 }
 

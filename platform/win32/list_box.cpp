@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <commctrl.h>
 #include <cstring>
-#include <vector>
 
 namespace platform {
 namespace win32 {
@@ -32,12 +31,8 @@ int LineCount(HWND list) {
     return count == LB_ERR ? 0 : static_cast<int>(count);
 }
 
-void CopyAllLines(HWND list) {
-    std::vector<rtl::AnsiString> lines;
-    for (int i = 0; i < LineCount(list); ++i) {
-        lines.push_back(Narrow(LineAt(list, i)));
-    }
-    const std::wstring text = WidenLines(CopyText(lines));
+void CopyAllLines(HWND list, const TListBox& control) {
+    const std::wstring text = WidenLines(CopyText(control.Items().Lines()));
     const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
     const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
     if (memory == nullptr) {
@@ -97,7 +92,9 @@ LRESULT CALLBACK ListProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
         const TShiftState shift = CurrentShift();
         const bool ctrlOnly = shift == static_cast<std::uint8_t>(TShiftFlag::ssCtrl);
         if (ctrlOnly && (wParam == 'C' || wParam == VK_INSERT)) {
-            CopyAllLines(window);
+            if (const auto* control = dynamic_cast<const TListBox*>(ControlOf(window))) {
+                CopyAllLines(window, *control);
+            }
             return 0;
         }
         break;
@@ -126,33 +123,23 @@ TListBox::TListBox(TForm* form) : TControl(form) {
                                             WS_HSCROLL | LBS_NOINTEGRALHEIGHT | LBS_NOTIFY,
                                         0, 0, 0, 0, form->GetNative().window, nullptr,
                                         GetModuleHandleW(nullptr), nullptr);
-    native = std::make_unique<Native>(*this, Native::Kind::ListBox, window);
+    native = std::make_unique<win32::ListBoxPeer>(*this, window);
     SetWindowSubclass(window, win32::ListProcedure, 0, 0);
 }
 
-void TListBox::Clear() {
-    SendMessageW(native->window, LB_RESETCONTENT, 0, 0);
-    win32::FitSideways(native->window);
-}
-
 void TListBox::SetItemHeight(int height) {
-    native->itemHeight = height;
+    win32::PeerOf<win32::ListBoxPeer>(*this).itemHeight = height;
     win32::Layout(*this);
 }
 
-void TListBox::TStrings::Add(const rtl::AnsiString& line) {
-    const HWND list = owner.GetNative().window;
-    const std::wstring text = win32::Widen(line);
-    SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+void TListBox::ApplyLines() {
+    const HWND list = native->window;
+    SendMessageW(list, LB_RESETCONTENT, 0, 0);
+    for (const rtl::AnsiString& line : items.Lines()) {
+        const std::wstring text = win32::Widen(line);
+        SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    }
     win32::FitSideways(list);
-}
-
-int TListBox::TStrings::Count() const {
-    return win32::LineCount(owner.GetNative().window);
-}
-
-rtl::AnsiString TListBox::TStrings::operator[](int index) const {
-    return win32::Narrow(win32::LineAt(owner.GetNative().window, index));
 }
 
 } // namespace platform

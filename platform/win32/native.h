@@ -27,7 +27,6 @@ struct TForm::Native {
     UINT dpi = 96;
     int clientWidth = 0; // the client area in pixels of a 96 dpi screen
     int clientHeight = 0;
-    rtl::AnsiString hintText;
     std::wstring hintLines;          // the hint as the tooltip shows it, CR LF between lines
     std::vector<TControl*> controls; // in the order they were made
     HWND savedFocus = nullptr;       // where the focus goes back to when the window is active again
@@ -35,37 +34,58 @@ struct TForm::Native {
     bool minimised = false; // the window system last reported the window minimised
 };
 
-// A control's window on its form. The spin field is two windows: its edit, which takes the
-// focus and the text, and the up-down arrows beside it.
+// A control's window on its form, with what every kind of control keeps beside it. A button
+// needs nothing more; the other kinds have peers of their own below.
 struct TControl::Native {
-    enum class Kind { Label, Edit, Button, SpinEdit, ListBox };
-
-    Native(TControl& owner, Kind kind, HWND window);
-    ~Native();
+    Native(TControl& owner, HWND window);
+    virtual ~Native();
     Native(const Native&) = delete;
     Native& operator=(const Native&) = delete;
 
-    TControl& control;
-    Kind kind;
-    HWND window;
-    HWND arrows = nullptr;
-    RECT bounds{}; // in pixels of a 96 dpi screen, in the form's client area
-    std::wstring accessibleName;
+    // The control's windows: the first takes the focus and the text, any other (the spin
+    // field's arrows) lies beside it and belongs to the control too.
+    virtual std::vector<HWND> Parts() const { return {window}; }
 
-    // TLabel
-    TAlignment alignment = TAlignment::taLeftJustify;
-    // TEdit: the check of text that does not arrive by typing, and the depth of the edit's
-    // own message handling, so the check runs once around the outermost message.
-    std::function<bool(const rtl::AnsiString&)> textFilter;
-    int editDepth = 0;
-    // TSpinEdit
-    int minValue = 0;
-    int maxValue = 100;
-    // TListBox, in pixels of a 96 dpi screen
-    int itemHeight = 13;
+    TControl& control;
+    HWND window;
+    bool carriesHint; // labels let the mouse through to the form and its hint instead
+    RECT bounds{};    // in pixels of a 96 dpi screen, in the form's client area
+    std::wstring accessibleName;
 };
 
 namespace win32 {
+
+struct LabelPeer final : TControl::Native {
+    using Native::Native;
+    TAlignment alignment = TAlignment::taLeftJustify;
+};
+
+struct EditPeer final : TControl::Native {
+    using Native::Native;
+    // The check of text that does not arrive by typing, and the depth of the edit's own
+    // message handling, so the check runs once around the outermost message.
+    std::function<bool(const rtl::AnsiString&)> textFilter;
+    int editDepth = 0;
+};
+
+// The spin field is two windows: its edit, which takes the focus and the text, and the
+// up-down arrows beside it.
+struct SpinEditPeer final : TControl::Native {
+    SpinEditPeer(TControl& owner, HWND field, HWND arrowsBeside);
+    ~SpinEditPeer() override;
+    std::vector<HWND> Parts() const override { return {window, arrows}; }
+    HWND arrows;
+};
+
+struct ListBoxPeer final : TControl::Native {
+    using Native::Native;
+    int itemHeight = 13; // in pixels of a 96 dpi screen
+};
+
+// The control's peer as the kind its back end made it.
+template <class Peer> Peer& PeerOf(const TControl& control) {
+    return static_cast<Peer&>(control.GetNative());
+}
 
 // The control a window belongs to (the spin field's edit and arrows both belong to it), or
 // nullptr.
@@ -78,9 +98,8 @@ TForm* FormContaining(HWND window);
 // The text of a window, such as a caption or a field's text.
 std::wstring WindowText(HWND window);
 
-// Gives the control's second window (the spin field's arrows, already in its peer) the
-// form's hint.
-void AttachPart(TControl& control, HWND part);
+// Runs the button's click handler: the form received its BN_CLICKED.
+void Clicked(TButton& button);
 
 // Places the control at its bounds for the form's density, and gives it the form's font.
 void Layout(TControl& control);

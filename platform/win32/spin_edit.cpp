@@ -8,7 +8,6 @@
 #include "platform/win32/native.h"
 #include "platform/win32/text.h"
 
-#include <algorithm>
 #include <commctrl.h>
 
 namespace platform {
@@ -32,8 +31,7 @@ bool MayBeTyped(wchar_t typed) {
 }
 
 void CorrectToBounds(TSpinEdit& spin) {
-    const TControl::Native& peer = spin.GetNative();
-    if (const auto bound = SpinCorrection(spin.Text(), peer.minValue, peer.maxValue)) {
+    if (const auto bound = SpinCorrection(spin.Text(), spin.MinValue(), spin.MaxValue())) {
         spin.SetValue(*bound);
     }
 }
@@ -80,40 +78,31 @@ TSpinEdit::TSpinEdit(TForm* form) : TControl(form) {
     const HWND field = CreateWindowExW(WS_EX_CLIENTEDGE, WC_EDITW, L"",
                                        WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0, 0,
                                        0, parent, nullptr, instance, nullptr);
-    native = std::make_unique<Native>(*this, Native::Kind::SpinEdit, field);
     // The arrows write the number into the field themselves; they are placed beside it by the
     // layout rather than aligned by the control, so the pair keeps the spin field's bounds.
-    native->arrows =
+    const HWND arrows =
         CreateWindowExW(0, UPDOWN_CLASSW, L"",
                         WS_CHILD | WS_VISIBLE | UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS,
                         0, 0, 0, 0, parent, nullptr, instance, nullptr);
-    win32::AttachPart(*this, native->arrows);
-    SendMessageW(native->arrows, UDM_SETBUDDY, reinterpret_cast<WPARAM>(field), 0);
-    SendMessageW(native->arrows, UDM_SETRANGE32, 0, 100);
+    native = std::make_unique<win32::SpinEditPeer>(*this, field, arrows);
+    SendMessageW(arrows, UDM_SETBUDDY, reinterpret_cast<WPARAM>(field), 0);
+    ApplyRange();
     SetWindowSubclass(field, win32::SpinFieldProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
-    native->minValue = 0;
-    native->maxValue = 100;
 }
 
-void TSpinEdit::SetRange(int minValue, int maxValue) {
-    native->minValue = minValue;
-    native->maxValue = maxValue;
-    SendMessageW(native->arrows, UDM_SETRANGE32, static_cast<WPARAM>(minValue), maxValue);
+void TSpinEdit::ApplyRange() {
+    SendMessageW(win32::PeerOf<win32::SpinEditPeer>(*this).arrows, UDM_SETRANGE32,
+                 static_cast<WPARAM>(minValue), maxValue);
 }
 
 void TSpinEdit::SetMaxLength(int length) {
     SendMessageW(native->window, EM_SETLIMITTEXT, static_cast<WPARAM>(length), 0);
 }
 
-int TSpinEdit::Value() const {
-    return SpinValue(Text(), native->minValue, native->maxValue);
-}
-
-void TSpinEdit::SetValue(int value) {
-    const int bounded = std::clamp(value, native->minValue, native->maxValue);
+void TSpinEdit::ShowValue(int value) {
     // The arrows keep their own position and write it into the field.
-    SendMessageW(native->arrows, UDM_SETPOS32, 0, bounded);
-    SetWindowTextW(native->window, win32::Widen(rtl::IntToStr(bounded)).c_str());
+    SendMessageW(win32::PeerOf<win32::SpinEditPeer>(*this).arrows, UDM_SETPOS32, 0, value);
+    SetWindowTextW(native->window, win32::Widen(rtl::IntToStr(value)).c_str());
 }
 
 rtl::AnsiString TSpinEdit::Text() const {

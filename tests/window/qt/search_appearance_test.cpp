@@ -72,10 +72,15 @@ public:
         return false;
     }
 
+    // As the wizard asked for it and as the window shows it.
     bool IsSearching() const {
+        const QWidget& window = *WidgetOf(*form);
         return form->WindowState() == platform::wsMinimized &&
                form->FormStyle() == platform::fsStayOnTop &&
-               form->BorderIcons() == platform::TBorderIcons{platform::biSystemMenu};
+               form->BorderIcons() == platform::TBorderIcons{platform::biSystemMenu} &&
+               window.windowState().testFlag(Qt::WindowMinimized) &&
+               window.windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
+               !window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint);
     }
 
     wizard::TForm1* form;
@@ -93,6 +98,7 @@ void ExpectNormalAppearance(wizard::TForm1& form) {
                  platform::TBorderIcons{platform::biSystemMenu, platform::biMinimize}));
     EXPECT_FALSE(WidgetOf(form)->isMinimized());
     EXPECT_FALSE(WidgetOf(form)->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(WidgetOf(form)->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_EQ(form.Caption(), "Ardumar Rovidex II Pre release");
 }
 

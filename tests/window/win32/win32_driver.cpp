@@ -477,12 +477,10 @@ public:
     void ClickAt(platform::TForm& form, platform::TControl* control, double x, double y) override {
         RECT area{};
         if (control != nullptr) {
-            const platform::TControl::Native& peer = control->GetNative();
-            GetWindowRect(peer.window, &area);
-            if (peer.arrows != nullptr) {
-                RECT arrows{};
-                GetWindowRect(peer.arrows, &arrows);
-                UnionRect(&area, &area, &arrows);
+            for (HWND part : control->GetNative().Parts()) {
+                RECT partArea{};
+                GetWindowRect(part, &partArea);
+                UnionRect(&area, &area, &partArea);
             }
         } else {
             const HWND window = form.GetNative().window;
@@ -584,11 +582,10 @@ public:
     }
 
     Bounds BoundsOf(platform::TControl& control) override {
-        const platform::TControl::Native& peer = control.GetNative();
-        RECT area = ClientRectOf(peer.window);
-        if (peer.arrows != nullptr) {
-            const RECT arrows = ClientRectOf(peer.arrows);
-            UnionRect(&area, &area, &arrows);
+        RECT area{};
+        for (HWND part : control.GetNative().Parts()) {
+            const RECT partArea = ClientRectOf(part);
+            UnionRect(&area, &area, &partArea);
         }
         const UINT dpi = control.Owner().GetNative().dpi;
         using platform::win32::Unscale;

@@ -75,7 +75,7 @@ TEST_F(Win32Window, TabStopsFollowTheTabOrderAtTheTopOfTheStack) {
     for (; below != nullptr; below = GetWindow(below, GW_HWNDNEXT)) {
         const platform::TControl* control = platform::win32::ControlOf(below);
         ASSERT_NE(control, nullptr);
-        EXPECT_EQ(control->GetNative().kind, platform::TControl::Native::Kind::Label);
+        EXPECT_NE(dynamic_cast<const platform::TLabel*>(control), nullptr);
         ++labels;
     }
     EXPECT_EQ(labels, 11);
@@ -107,10 +107,8 @@ void CALLBACK LookUpAndAnswer(HWND, UINT, UINT_PTR, DWORD) {
 // the slots where a control's window keeps its data.
 TEST_F(Win32Window, NoWindowButAControlsOwnIsTakenForAControl) {
     for (platform::TControl* control : form->GetNative().controls) {
-        const platform::TControl::Native& peer = control->GetNative();
-        EXPECT_EQ(platform::win32::ControlOf(peer.window), control);
-        if (peer.arrows != nullptr) {
-            EXPECT_EQ(platform::win32::ControlOf(peer.arrows), control);
+        for (HWND part : control->GetNative().Parts()) {
+            EXPECT_EQ(platform::win32::ControlOf(part), control);
         }
     }
     EXPECT_EQ(platform::win32::ControlOf(Window()), nullptr) << "the form's own window";
