@@ -7,6 +7,7 @@
 #include "platform/forms.h"
 #include "platform/rules.h"
 #include "platform/web/dom.h"
+#include "platform/web/hint.h"
 #include "platform/web/native.h"
 
 #include <emscripten.h>
@@ -41,7 +42,8 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
-    web_initialize(kHintPauseMs, kHintShownMs);
+    web_initialize();
+    web::InstallHintTiming();
 }
 
 void TApplication::Adopt(std::unique_ptr<TForm> form) {

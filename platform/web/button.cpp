@@ -29,13 +29,8 @@ TButton::TButton(TForm* form) : TControl(form) {
     native = std::make_unique<Native>(*this, Native::Kind::Button);
 }
 
-rtl::AnsiString TButton::Caption() const {
-    return native->caption;
-}
-
-void TButton::SetCaption(const rtl::AnsiString& caption) {
-    native->caption = caption;
-    web::ShowCaption(*this, true);
+void TButton::ApplyCaption() {
+    web::ShowCaption(*this, caption, true);
 }
 
 } // namespace platform

@@ -3,7 +3,8 @@
 #pragma once
 
 extern "C" {
-void web_initialize(int hintPauseMs, int hintShownMs);
+void web_initialize();
+void web_set_hint_timing(int pauseMs, int shownMs);
 int web_form_create(int clientWidth, int clientHeight);
 void web_form_set_caption(int form, const char16_t* text, int length);
 void web_form_set_hint(int form, const char16_t* text, int length);
@@ -32,6 +33,8 @@ void web_label_set_centred(int label, bool centred);
 void web_label_set_for(int label, int field);
 void web_label_widths(int label, double* natural, double* available);
 void web_label_set_scale(int label, double scale);
+
+void web_spin_set_range(int spin, int minValue, int maxValue);
 
 void web_list_clear(int list);
 void web_list_add(int list, const char16_t* text, int length);

@@ -28,6 +28,24 @@ void Hand(const std::u16string& text, void (*to)(int, const char16_t*, int), int
 
 } // namespace
 
+void Minimise(TForm& form, bool minimise) {
+    TForm::Native& peer = form.GetNative();
+    if (minimise == peer.minimised) {
+        return;
+    }
+    if (minimise) {
+        if (TControl* focus = Focused(form)) {
+            peer.savedFocus = focus;
+        }
+    }
+    peer.minimised = minimise;
+    web_form_set_minimised(peer.element, minimise);
+    // A restored window takes the keyboard again, on the control that had it.
+    if (!minimise && peer.savedFocus != nullptr && CanTakeFocus(*peer.savedFocus)) {
+        peer.savedFocus->SetFocus();
+    }
+}
+
 TForm* FormOf(int element) {
     for (TForm* form : LiveForms()) {
         if (form->GetNative().element == element) {
@@ -81,22 +99,8 @@ TForm::~TForm() {
     std::erase(web::LiveForms(), this);
 }
 
-rtl::AnsiString TForm::Caption() const {
-    return native->caption;
-}
-
-void TForm::SetCaption(const rtl::AnsiString& caption) {
-    native->caption = caption;
+void TForm::ApplyCaption() {
     web::Hand(web::Widen(caption), web_form_set_caption, native->element);
-}
-
-rtl::AnsiString TForm::Hint() const {
-    return native->hint;
-}
-
-void TForm::SetHint(const rtl::AnsiString& hint) {
-    native->hint = hint;
-    web::Hand(web::Widen(hint), web_form_set_hint, native->element);
 }
 
 void TForm::Show() {
@@ -109,44 +113,17 @@ void TForm::Show() {
     }
 }
 
-TWindowState TForm::WindowState() const {
-    return native->minimised ? wsMinimized : wsNormal;
+void TForm::ApplyWindowState() {
+    web::Minimise(*this, windowState == wsMinimized);
 }
 
-void TForm::SetWindowState(TWindowState state) {
-    const bool minimise = state == wsMinimized;
-    if (minimise == native->minimised) {
-        return;
-    }
-    if (minimise) {
-        if (TControl* focus = web::Focused(*this)) {
-            native->savedFocus = focus;
-        }
-    }
-    native->minimised = minimise;
-    web_form_set_minimised(native->element, minimise);
-    // A restored window takes the keyboard again, on the control that had it.
-    if (!minimise && native->savedFocus != nullptr && web::CanTakeFocus(*native->savedFocus)) {
-        native->savedFocus->SetFocus();
-    }
+void TForm::ApplyBorderIcons() {
+    web_form_set_minimise_box(native->element, borderIcons.Contains(biMinimize));
 }
 
-TBorderIcons TForm::BorderIcons() const {
-    return native->borderIcons;
-}
-
-void TForm::SetBorderIcons(TBorderIcons icons) {
-    native->borderIcons = icons;
-    web_form_set_minimise_box(native->element, icons.Contains(biMinimize));
-}
-
-TFormStyle TForm::FormStyle() const {
-    return native->style;
-}
-
-void TForm::SetFormStyle(TFormStyle style) {
-    // The page is the window's only place: nothing of the page's can cover it.
-    native->style = style;
+void TForm::ApplyFormStyle() {
+    // The page is the window's only place: nothing on the page can cover it, so staying on
+    // top asks for nothing.
 }
 
 void TForm::SetTabOrder(std::initializer_list<TControl*> order) {
@@ -202,8 +179,9 @@ EMSCRIPTEN_KEEPALIVE int rovidex_key_down(int formElement, int controlElement, i
 }
 
 EMSCRIPTEN_KEEPALIVE void rovidex_minimise(int formElement) {
+    // The title bar's button, the player's own minimise and restore.
     if (TForm* form = web::FormOf(formElement)) {
-        form->SetWindowState(form->WindowState() == wsMinimized ? wsNormal : wsMinimized);
+        web::Minimise(*form, !form->GetNative().minimised);
     }
 }
 

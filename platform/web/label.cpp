@@ -11,16 +11,16 @@ namespace web {
 
 // The caption as shown, with the place of its accelerator letter when it has a field: a
 // label without one shows its ampersands as they are.
-void ShowCaption(const TControl& control, bool withAccelerator) {
+void ShowCaption(const TControl& control, const rtl::AnsiString& caption, bool withAccelerator) {
     const TControl::Native& peer = control.GetNative();
-    const rtl::AnsiString shown = withAccelerator ? WithoutAccelerator(peer.caption) : peer.caption;
+    const rtl::AnsiString shown = withAccelerator ? WithoutAccelerator(caption) : caption;
     int accelerator = -1;
-    if (withAccelerator && AcceleratorOf(peer.caption) != 0) {
+    if (withAccelerator && AcceleratorOf(caption) != 0) {
         // The letter after the first lone ampersand, counted in the shown text.
         int at = 0;
-        for (std::size_t i = 0; i + 1 < peer.caption.size(); ++i, ++at) {
-            if (peer.caption[i] == '&') {
-                if (peer.caption[i + 1] != '&') {
+        for (std::size_t i = 0; i + 1 < caption.size(); ++i, ++at) {
+            if (caption[i] == '&') {
+                if (caption[i + 1] != '&') {
                     accelerator = at;
                     break;
                 }
@@ -45,13 +45,8 @@ TLabel::TLabel(TForm* form) : TControl(form) {
     native = std::make_unique<Native>(*this, Native::Kind::Label);
 }
 
-rtl::AnsiString TLabel::Caption() const {
-    return native->caption;
-}
-
-void TLabel::SetCaption(const rtl::AnsiString& caption) {
-    native->caption = caption;
-    web::ShowCaption(*this, focusControl != nullptr);
+void TLabel::ApplyCaption() {
+    web::ShowCaption(*this, caption, focusControl != nullptr);
     web::ApplyNarrowing(*this);
 }
 
@@ -62,10 +57,10 @@ void TLabel::SetAlignment(TAlignment alignment) {
 void TLabel::SetFocusControl(TControl* control) {
     focusControl = control;
     web_label_set_for(native->element, control->GetNative().element);
-    web::ShowCaption(*this, true);
+    web::ShowCaption(*this, caption, true);
     web::ApplyNarrowing(*this);
     // Screen readers name the field after its caption.
-    control->SetAccessibleName(WithoutAccelerator(native->caption));
+    control->SetAccessibleName(WithoutAccelerator(caption));
 }
 
 double TLabel::HorizontalScale() const {

@@ -24,31 +24,17 @@ TListBox::TListBox(TForm* form) : TControl(form) {
     native = std::make_unique<Native>(*this, Native::Kind::ListBox);
 }
 
-void TListBox::Clear() {
-    native->lines.clear();
-    web_list_clear(native->element);
-}
 
 void TListBox::SetItemHeight(int height) {
-    native->itemHeight = height;
     web_list_set_item_height(native->element, height);
 }
 
-void TListBox::TStrings::Add(const rtl::AnsiString& line) {
-    TControl::Native& peer = owner.GetNative();
-    peer.lines.push_back(line);
-    const std::u16string wide = web::Widen(line);
-    web_list_add(peer.element, wide.data(), static_cast<int>(wide.size()));
-}
-
-int TListBox::TStrings::Count() const {
-    return static_cast<int>(owner.GetNative().lines.size());
-}
-
-rtl::AnsiString TListBox::TStrings::operator[](int index) const {
-    const std::vector<rtl::AnsiString>& lines = owner.GetNative().lines;
-    return index >= 0 && index < Count() ? lines[static_cast<std::size_t>(index)]
-                                         : rtl::AnsiString();
+void TListBox::ApplyLines() {
+    web_list_clear(native->element);
+    for (const rtl::AnsiString& line : items.Lines()) {
+        const std::u16string wide = web::Widen(line);
+        web_list_add(native->element, wide.data(), static_cast<int>(wide.size()));
+    }
 }
 
 } // namespace platform
@@ -62,7 +48,7 @@ EMSCRIPTEN_KEEPALIVE const char16_t* rovidex_copy_text(int element) {
     static std::u16string text;
     text.clear();
     if (auto* list = dynamic_cast<TListBox*>(web::ControlOf(element))) {
-        text = web::Widen(CopyText(list->GetNative().lines));
+        text = web::Widen(CopyText(list->Items().Lines()));
     }
     return text.c_str();
 }

@@ -24,15 +24,12 @@ struct TForm::Native {
     int element = 0;
     int clientWidth = 0;
     int clientHeight = 0;
-    rtl::AnsiString caption;
-    rtl::AnsiString hint;
     std::vector<TControl*> controls; // in the order they were made
     std::vector<TControl*> tabOrder;
     TControl* savedFocus = nullptr; // where the focus goes when the window is shown or restored
     bool shown = false;
+    // The window's own state: the player minimises and restores it from its title bar too.
     bool minimised = false;
-    TBorderIcons borderIcons{biSystemMenu, biMinimize};
-    TFormStyle style = fsNormal;
 };
 
 // A control's element on its form.
@@ -50,12 +47,7 @@ struct TControl::Native {
     bool enabled = true;
     bool visible = true;
     int left = 0, top = 0, width = 0, height = 0; // pixels of a 96 dpi screen
-    rtl::AnsiString caption; // TLabel, TButton
     std::function<bool(const rtl::AnsiString&)> textFilter; // TEdit
-    int minValue = 0; // TSpinEdit
-    int maxValue = 100;
-    std::vector<rtl::AnsiString> lines; // TListBox
-    int itemHeight = 13;
 };
 
 namespace web {
@@ -81,7 +73,10 @@ TForm* MainForm();
 void ShowMessageBox(std::string_view text, std::string_view title, bool error);
 
 // Shows a label's or button's caption, its accelerator letter underlined when it has one.
-void ShowCaption(const TControl& control, bool withAccelerator);
+void ShowCaption(const TControl& control, const rtl::AnsiString& caption, bool withAccelerator);
+
+// Minimises the window or restores it, as the program or the player asks.
+void Minimise(TForm& form, bool minimise);
 
 // What the page does with a key after the program has seen its press.
 enum KeyAnswer : int {

@@ -199,9 +199,12 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  web_initialize: function(pause, shown) {
+  web_set_hint_timing: function(pause, shown) {
     Page.hint.pause = pause;
     Page.hint.shown = shown;
+  },
+
+  web_initialize: function() {
     const tip = document.createElement('div');
     tip.className = 'rovidex-hint';
     tip.setAttribute('role', 'tooltip');
@@ -512,6 +515,12 @@ mergeInto(LibraryManager.library, {
     const label = Page.elements[id];
     label.style.setProperty('--narrowing', String(scale));
     label.classList.toggle('rovidex-narrowed', scale < 1);
+  },
+
+  web_spin_set_range: function(id, minimum, maximum) {
+    const field = Page.elements[id].rovidexInput;
+    field.setAttribute('aria-valuemin', String(minimum));
+    field.setAttribute('aria-valuemax', String(maximum));
   },
 
   web_list_clear: function(id) {

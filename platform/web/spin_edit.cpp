@@ -58,8 +58,7 @@ void SpinStep(TSpinEdit& spin, int delta) {
 }
 
 void SpinLeft(TSpinEdit& spin) {
-    const TControl::Native& peer = spin.GetNative();
-    if (const auto bound = SpinCorrection(spin.Text(), peer.minValue, peer.maxValue)) {
+    if (const auto bound = SpinCorrection(spin.Text(), spin.MinValue(), spin.MaxValue())) {
         spin.SetValue(*bound);
     }
 }
@@ -68,25 +67,19 @@ void SpinLeft(TSpinEdit& spin) {
 
 TSpinEdit::TSpinEdit(TForm* form) : TControl(form) {
     native = std::make_unique<Native>(*this, Native::Kind::SpinEdit);
-    SetRange(0, 100);
+    ApplyRange();
 }
 
-void TSpinEdit::SetRange(int minValue, int maxValue) {
-    native->minValue = minValue;
-    native->maxValue = maxValue;
+void TSpinEdit::ApplyRange() {
+    web_spin_set_range(native->element, minValue, maxValue);
 }
 
 void TSpinEdit::SetMaxLength(int length) {
     web_set_max_length(native->element, length);
 }
 
-int TSpinEdit::Value() const {
-    return SpinValue(Text(), native->minValue, native->maxValue);
-}
-
-void TSpinEdit::SetValue(int value) {
-    web::SetValue(native->element,
-                  rtl::IntToStr(std::clamp(value, native->minValue, native->maxValue)));
+void TSpinEdit::ShowValue(int value) {
+    web::SetValue(native->element, rtl::IntToStr(value));
 }
 
 rtl::AnsiString TSpinEdit::Text() const {
