@@ -9,6 +9,7 @@
 #   make windows-zip   the Windows program for download, rovidex-<version>-win64.zip
 #   make web           the program as one web page, $(WEB_BUILD_DIR)/rovidex.html
 #   make web-test      the engine's tests as WebAssembly, and the page driven in Chromium
+#   make web-bench     the page's load and search times against the native program's
 
 BUILD_DIR         ?= build
 TEST_BUILD_DIR    ?= build-test
@@ -23,7 +24,7 @@ build_jobs = $(patsubst -j%,%,$(lastword $(filter -j%,$(MAKEFLAGS))))
 with_jobs = $(if $(build_jobs),CMAKE_BUILD_PARALLEL_LEVEL=$(build_jobs))
 
 .PHONY: run test linux-test bench package build configure clean windows windows-test \
-        windows-zip windows-configure web web-test web-configure
+        windows-zip windows-configure web web-test web-configure web-bench
 
 # Each target installs what its purpose needs and nothing else: starting the program needs
 # neither the tests' tools nor the Windows cross-compiler.
@@ -101,6 +102,20 @@ web-test: web-configure
 	cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund
 	$(with_jobs) cmake --build $(WEB_BUILD_DIR)
 	ctest --test-dir $(WEB_BUILD_DIR) --output-on-failure
+
+# The page's timings against the native program's, as ratios: a Release build of each.
+web-bench:
+	$(deps) web-bench
+	cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund
+	cmake -S . -B $(WEB_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	    -DCMAKE_TOOLCHAIN_FILE=cmake/emscripten.cmake -DROVIDEX_BUILD_BENCH=ON $(CMAKE_FLAGS)
+	$(with_jobs) cmake --build $(WEB_BUILD_DIR) --target rovidex search-time
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DROVIDEX_BUILD_TESTS=OFF \
+	    -DROVIDEX_BUILD_BENCH=ON $(CMAKE_FLAGS)
+	$(with_jobs) cmake --build $(BUILD_DIR) --target rovidex search-time
+	node bench/page_bench.mjs $(WEB_BUILD_DIR)/rovidex.html \
+	    $(WEB_BUILD_DIR)/bench/search-time.html $(BUILD_DIR)/bench/search-time \
+	    $(BUILD_DIR)/app/rovidex
 
 clean:
 	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR) $(PACKAGE_BUILD_DIR) $(WINDOWS_BUILD_DIR) $(WEB_BUILD_DIR)

@@ -6,6 +6,7 @@ extern "C" {
 void web_initialize();
 void web_set_hint_timing(int pauseMs, int shownMs);
 int web_form_create(int clientWidth, int clientHeight);
+void web_form_destroy(int form);
 void web_form_set_caption(int form, const char16_t* text, int length);
 void web_form_set_hint(int form, const char16_t* text, int length);
 void web_form_show(int form);

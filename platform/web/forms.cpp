@@ -88,7 +88,9 @@ TForm::Native::Native(TForm& owner, int width, int height)
     : form(owner), element(web_form_create(width, height)), clientWidth(width),
       clientHeight(height) {}
 
-TForm::Native::~Native() = default;
+TForm::Native::~Native() {
+    web_form_destroy(element);
+}
 
 TForm::TForm(int clientWidth, int clientHeight)
     : native(std::make_unique<Native>(*this, clientWidth, clientHeight)) {

@@ -10,6 +10,7 @@ mergeInto(LibraryManager.library, {
     // Set while a handler of the program waits for a message box: the window takes no event.
     suspended: false,
     hint: {pause: 500, shown: 2500},
+    answeredBoxes: [],
     scale: 1,
 
     // The window keeps its desktop size; on a screen narrower than it (a phone held upright)
@@ -55,6 +56,9 @@ mergeInto(LibraryManager.library, {
       if (Page.suspended) {
         return {waiting: true, result: 1};
       }
+      // The window tests' driver may be waiting for this very input: only a wait that this
+      // call began counts.
+      const waitingBefore = Asyncify.currData;
       let result;
       try {
         result = run();
@@ -64,7 +68,7 @@ mergeInto(LibraryManager.library, {
         }
         throw e;
       }
-      if (Asyncify.currData) {
+      if (Asyncify.currData && Asyncify.currData !== waitingBefore) {
         return {waiting: true, result: 1};
       }
       return {waiting: false, result: result};
@@ -154,7 +158,8 @@ mergeInto(LibraryManager.library, {
       const end = field.selectionEnd;
       const room = field.maxLength >= 0 ? field.maxLength - (before.length - (end - start)) : text.length;
       text = text.slice(0, Math.max(0, room));
-      if (text.length === 0 && start === end) {
+      // Nothing that passed leaves the field as it was, its selection included.
+      if (text.length === 0) {
         return false;
       }
       field.setRangeText(text, start, end, 'end');
@@ -205,6 +210,7 @@ mergeInto(LibraryManager.library, {
   },
 
   web_initialize: function() {
+    window.rovidexAnsweredBoxes = () => Page.answeredBoxes.splice(0);
     const tip = document.createElement('div');
     tip.className = 'rovidex-hint';
     tip.setAttribute('role', 'tooltip');
@@ -307,6 +313,11 @@ mergeInto(LibraryManager.library, {
     client.addEventListener('pointerdown', hide);
     client.addEventListener('keydown', hide);
     return id;
+  },
+
+  web_form_destroy: function(id) {
+    Page.elements[id].remove();
+    Page.elements[id] = null;
   },
 
   web_form_set_caption: function(id, text, length) {
@@ -564,6 +575,13 @@ mergeInto(LibraryManager.library, {
   // A modal box over the page: the call stack of the program waits (Asyncify) until OK.
   web_message_box__deps: ['$Page', '$Asyncify'],
   web_message_box: function(text, length, title, titleLength, error) {
+    if (Asyncify.currData) {
+      // The call stack is suspended already, which only the window tests' driver does while it
+      // waits for the browser's input: the box cannot suspend it again, so it is answered with
+      // OK at once and kept for the driver to read.
+      Page.answeredBoxes.push({error: !!error, text: Page.text(text, length)});
+      return;
+    }
     return Asyncify.handleSleep(function(wakeUp) {
       const message = Page.text(text, length).replace(/\r/g, '\n');
       const heading = Page.text(title, titleLength);
