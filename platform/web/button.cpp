@@ -1,8 +1,11 @@
 // TButton: a button that its accelerator clicks without moving the focus, and whose
-// accelerator letters work without Alt while it has the focus.
+// accelerator letters work without Alt while it has the focus. The arrow keys on it act as on
+// the desktop's buttons: Left and Right move the focus through the tab order as Shift+Tab and
+// Tab do, Up and Down do nothing.
 #include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/rules.h"
+#include "platform/web/keys.h"
 #include "platform/web/native.h"
 
 #include <emscripten.h>
@@ -10,10 +13,23 @@
 namespace platform {
 namespace web {
 
-int ButtonKeyDown(TButton& button, const KeyStroke& stroke) {
+int ButtonKeyDown(TButton& button, const KeyStroke& stroke, int special) {
     // Enter presses no button: the window has no default button.
     if (stroke.kind == KeyStroke::Kind::Enter) {
         return kKeyHandled;
+    }
+    if (!stroke.ctrl && !stroke.alt) {
+        switch (static_cast<SpecialKey>(special)) {
+        case SpecialKey::Left:
+        case SpecialKey::Right:
+            FocusNext(button.Owner(), &button, special == static_cast<int>(SpecialKey::Left));
+            return kKeyHandled;
+        case SpecialKey::Up:
+        case SpecialKey::Down:
+            return kKeyHandled;
+        default:
+            break;
+        }
     }
     const auto typed = static_cast<unsigned char>(stroke.text);
     const bool plainLetter = !stroke.ctrl && !stroke.alt && stroke.letter != 0 && typed >= 0x20;

@@ -62,6 +62,11 @@ TControl* ControlOf(int element) {
     return it == Controls().end() ? nullptr : it->second;
 }
 
+void GiveBackFocus(TControl& control) {
+    control.Owner().GetNative().savedFocus = &control;
+    web_control_focus(control.GetNative().element, false);
+}
+
 bool CanTakeFocus(const TControl& control) {
     const TForm::Native& form = control.Owner().GetNative();
     return form.shown && !form.minimised && control.Visible() && control.Enabled();
@@ -120,7 +125,7 @@ void TControl::SetFocus() {
     TForm::Native& form = owner.GetNative();
     form.savedFocus = this;
     if (web::CanTakeFocus(*this)) {
-        web_control_focus(native->element);
+        web_control_focus(native->element, true);
     }
 }
 

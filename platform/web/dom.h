@@ -18,7 +18,8 @@ int web_control_create(int form, int kind);
 void web_control_destroy(int control);
 void web_control_set_enabled(int control, bool enabled);
 void web_control_set_visible(int control, bool visible);
-void web_control_focus(int control);
+// select: a field's text is selected, as moving there by Tab selects it.
+void web_control_focus(int control, bool select);
 int web_focused_control(int form);
 void web_control_set_bounds(int control, int left, int top, int width, int height);
 void web_control_set_name(int control, const char16_t* text, int length);

@@ -42,7 +42,7 @@ void Minimise(TForm& form, bool minimise) {
     web_form_set_minimised(peer.element, minimise);
     // A restored window takes the keyboard again, on the control that had it.
     if (!minimise && peer.savedFocus != nullptr && CanTakeFocus(*peer.savedFocus)) {
-        peer.savedFocus->SetFocus();
+        GiveBackFocus(*peer.savedFocus);
     }
 }
 
@@ -171,7 +171,7 @@ EMSCRIPTEN_KEEPALIVE int rovidex_key_down(int formElement, int controlElement, i
     case TControl::Native::Kind::SpinEdit:
         return web::SpinKeyDown(static_cast<TSpinEdit&>(*control), stroke, special);
     case TControl::Native::Kind::Button:
-        return web::ButtonKeyDown(static_cast<TButton&>(*control), stroke);
+        return web::ButtonKeyDown(static_cast<TButton&>(*control), stroke, special);
     case TControl::Native::Kind::ListBox:
         return web::ListKeyDown(static_cast<TListBox&>(*control), stroke, special);
     case TControl::Native::Kind::Label:

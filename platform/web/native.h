@@ -59,6 +59,11 @@ TForm* FormOf(int element);
 // The form's control that has the keyboard focus, or nullptr.
 TControl* Focused(const TForm& form);
 
+// Gives the control the keyboard focus as the window's own restore does: the field's text and
+// caret stay as they were (the program's SetFocus selects a field's text, as moving there by
+// Tab does).
+void GiveBackFocus(TControl& control);
+
 // Whether the control may take the focus now: shown and enabled, on a shown form.
 bool CanTakeFocus(const TControl& control);
 
@@ -90,7 +95,7 @@ enum KeyAnswer : int {
 // Each kind of control's answer to a key pressed in it.
 int EditKeyDown(TEdit& edit, const KeyStroke& stroke);
 int SpinKeyDown(TSpinEdit& spin, const KeyStroke& stroke, int special);
-int ButtonKeyDown(TButton& button, const KeyStroke& stroke);
+int ButtonKeyDown(TButton& button, const KeyStroke& stroke, int special);
 int ListKeyDown(TListBox& list, const KeyStroke& stroke, int special);
 // A character inserted without a key (an on-screen keyboard, an input method): the character
 // the field takes in its place, or 0.

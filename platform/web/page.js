@@ -269,6 +269,15 @@ mergeInto(LibraryManager.library, {
     surface.setAttribute('aria-live', 'polite');
     client.append(surface);
     frame.append(bar, client);
+    // A click on the window itself, on a line of text or on a disabled control (which lets
+    // the pointer through) leaves the focus where it is, as on the desktop; so does a click on
+    // a field's caption.
+    client.addEventListener('mousedown', (event) => {
+      if (event.target === client || surface.contains(event.target)) {
+        event.preventDefault();
+      }
+    });
+    surface.addEventListener('click', (event) => event.preventDefault());
     const id = Page.add(frame, 10);
     caption.id = 'rovidex-caption-' + id;
     frame.setAttribute('aria-labelledby', caption.id);
@@ -449,10 +458,10 @@ mergeInto(LibraryManager.library, {
     Page.elements[id].hidden = !visible;
   },
 
-  web_control_focus: function(id) {
-    Page.elements[id].rovidexInput.focus();
+  web_control_focus: function(id, select) {
     const input = Page.elements[id].rovidexInput;
-    if (input.select) {
+    input.focus();
+    if (select && input.select) {
       input.select();
     }
   },
@@ -575,7 +584,7 @@ mergeInto(LibraryManager.library, {
   // A modal box over the page: the call stack of the program waits (Asyncify) until OK.
   web_message_box__deps: ['$Page', '$Asyncify'],
   web_message_box: function(text, length, title, titleLength, error) {
-    if (Asyncify.currData) {
+    if (Asyncify.state === Asyncify.State.Normal && Asyncify.currData) {
       // The call stack is suspended already, which only the window tests' driver does while it
       // waits for the browser's input: the box cannot suspend it again, so it is answered with
       // OK at once and kept for the driver to read.
