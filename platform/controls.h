@@ -44,6 +44,9 @@ public:
     void SetBounds(int left, int top, int width, int height);
     // What a screen reader calls the control.
     void SetAccessibleName(const rtl::AnsiString& name);
+    // What a screen reader says of the control after its name and value: when the control
+    // takes the focus, and again when the description changes while it has the focus.
+    void SetAccessibleDescription(const rtl::AnsiString& description);
 
     TForm& Owner() const { return owner; }
     Native& GetNative() const { return *native; }

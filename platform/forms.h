@@ -79,6 +79,10 @@ public:
     // Shows the window, centred on its screen the first time.
     void Show();
 
+    // A screen reader knows the window as a dialog named by its caption; this is what it
+    // reads of the window beyond that, in place of the hint.
+    void SetAccessibleDescription(const rtl::AnsiString& description);
+
     // The window state as the program last asked for it; the player may minimise and restore
     // the window in between (the test driver reads the window's own state).
     TWindowState WindowState() const { return windowState; }

@@ -28,24 +28,17 @@ void TForm1::Edit1KeyPress(TObject* /*Sender*/, char& Key) {
 void TForm1::Edit1KeyUp(TObject* /*Sender*/, std::uint16_t& /*Key*/, TShiftState /*Shift*/) {
     const rtl::AnsiString start = Edit1->Text();
     const rtl::AnsiString target = Edit2->Text();
-    if (start.size() != kBoardNumberLength || target.size() != kBoardNumberLength) {
-        Button2->SetEnabled(false);
-        return;
-    }
-    Button2->SetEnabled(start != target);
+    Button2->SetEnabled(start.size() == kBoardNumberLength &&
+                        target.size() == kBoardNumberLength && start != target);
+    DescribeNext();
 }
 
 void TForm1::Edit3KeyUp(TObject* /*Sender*/, std::uint16_t& /*Key*/, TShiftState /*Shift*/) {
     const rtl::AnsiString changed = Edit3->Text();
-    if (changed.size() != kBoardNumberLength) {
-        Button2->SetEnabled(false);
-        return;
-    }
-    if (changed == Edit1->Text() && !APressCanKeep(changed)) {
-        Button2->SetEnabled(false);
-        return;
-    }
-    Button2->SetEnabled(changed != Edit2->Text());
+    const bool keepsStart = changed == Edit1->Text() && !APressCanKeep(changed);
+    Button2->SetEnabled(changed.size() == kBoardNumberLength && !keepsStart &&
+                        changed != Edit2->Text());
+    DescribeNext();
 }
 
 } // namespace wizard

@@ -56,6 +56,7 @@ void TForm1::ShowSolution() {
         items.Add(AnsiString(closing));
     }
     // Every other control is gone; the list takes the focus so that Ctrl+C copies it at once.
+    DescribeListing();
     ListBox1->SetFocus();
 }
 

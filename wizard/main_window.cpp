@@ -122,10 +122,12 @@ void TForm1::ApplyPage(const Page& page) {
     // and enabled.
     const PageControls& c = page.controls;
     State.Step = page.step;
+    shownPage = page;
     TLabel* const lines[] = {Label1, Label2, Label3, Label4, Label5, Label6, Label7};
     for (std::size_t i = 0; i < page.lines.size(); ++i) {
         lines[i]->SetCaption(page.lines[i]);
     }
+    DescribeFocusTarget();
 
     Edit1->SetEnabled(c.numbersEnabled);
     Label11->SetVisible(true);
@@ -133,8 +135,12 @@ void TForm1::ApplyPage(const Page& page) {
     Label12->SetVisible(true);
 
     // The start page is never reached while Edit3 is shown, so it needs no order of its own.
+    // The field takes the focus before it is cleared, so that a screen reader tells of both.
     Edit3->SetVisible(c.changedNumberShown);
     Edit3->SetEnabled(c.changedNumberShown);
+    if (c.focus == FocusTarget::ChangedNumber) {
+        Edit3->SetFocus();
+    }
     if (c.clearsChangedNumber) {
         Edit3->SetText("");
     }
@@ -147,6 +153,9 @@ void TForm1::ApplyPage(const Page& page) {
     Label14->SetVisible(c.maxPressesShown);
 
     Button1->SetEnabled(c.backEnabled);
+    if (c.focus == FocusTarget::Back) {
+        Button1->SetFocus();
+    }
     if (c.focus == FocusTarget::StartNumber) {
         Edit1->SetFocus();
     }
@@ -161,9 +170,10 @@ void TForm1::ApplyPage(const Page& page) {
         Button2->SetEnabled(!Edit1->Text().empty() && !Edit2->Text().empty());
         break;
     }
-    if (c.focus == FocusTarget::ChangedNumber) {
-        Edit3->SetFocus();
+    if (c.focus == FocusTarget::Next) {
+        Button2->SetFocus();
     }
+    DescribeOtherControls();
 }
 
 // ---- The search and its appearance --------------------------------------------------------

@@ -93,6 +93,17 @@ private:
     void CreateControls();
     void ApplyPage(const Page& page);
     void Dispatch(Row row);
+
+    // What a screen reader says: the page's lines with the control the page gives the focus
+    // to, and what each field takes and what Next waits for (accessibility.cpp).
+    platform::TControl* FocusTargetOf(FocusTarget target) const;
+    rtl::AnsiString DescriptionOf(const platform::TControl* control) const;
+    void DescribeFocusTarget();
+    void DescribeOtherControls();
+    void DescribeNext();
+    void DescribeListing();
+
+    Page shownPage{};
 };
 
 // The one window, for the whole run.

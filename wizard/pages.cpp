@@ -7,17 +7,18 @@ namespace {
 
 using enum NextButton;
 using enum FocusTarget;
+using W = NextWaitsFor;
 
 // clang-format off
-//                                     numbers Edit3  clears spin   back   Next      focus
-constexpr PageControls kStart        {true,  false, true,  false, false, WhenBothNumbersHoldText, StartNumber};
-constexpr PageControls kMaxPresses   {false, false, false, true,  true,  Enabled,  MaxPresses};
-constexpr PageControls kReady        {false, false, false, false, true,  Enabled,  NotMoved};
-constexpr PageControls kUnsolvable   {false, false, false, false, true,  Disabled, NotMoved};
-constexpr PageControls kFirstPress   {false, true,  false, false, false, Disabled, ChangedNumber};
-constexpr PageControls kLaterPress   {false, true,  true,  false, true,  Disabled, ChangedNumber};
-constexpr PageControls kRestore      {false, false, false, false, true,  Enabled,  NotMoved};
-constexpr PageControls kFinalNotice  {false, false, false, false, true,  Enabled,  NotMoved};
+//                                     numbers Edit3  clears spin   back   Next      focus          Next waits for
+constexpr PageControls kStart        {true,  false, true,  false, false, WhenBothNumbersHoldText, StartNumber, W::Numbers};
+constexpr PageControls kMaxPresses   {false, false, false, true,  true,  Enabled,  MaxPresses,    W::Nothing};
+constexpr PageControls kReady        {false, false, false, false, true,  Enabled,  Next,          W::Nothing};
+constexpr PageControls kUnsolvable   {false, false, false, false, true,  Disabled, Back,          W::NoWayOn};
+constexpr PageControls kFirstPress   {false, true,  false, false, false, Disabled, ChangedNumber, W::ChangedNumber};
+constexpr PageControls kLaterPress   {false, true,  true,  false, true,  Disabled, ChangedNumber, W::ChangedNumber};
+constexpr PageControls kRestore      {false, false, false, false, true,  Enabled,  Next,          W::Nothing};
+constexpr PageControls kFinalNotice  {false, false, false, false, true,  Enabled,  Next,          W::Nothing};
 // clang-format on
 
 Page Make(std::uint8_t step, const texts::PageLines& lines, const PageControls& controls) {

@@ -10,7 +10,11 @@
 namespace wizard {
 
 enum class NextButton { Enabled, Disabled, WhenBothNumbersHoldText };
-enum class FocusTarget { NotMoved, StartNumber, MaxPresses, ChangedNumber };
+// Where the focus lands: the field to type into, else Next, else Back where going back is the
+// only way on. Never Back while Next is enabled, where a player would go back by mistake.
+enum class FocusTarget { StartNumber, MaxPresses, ChangedNumber, Next, Back };
+// What Next waits for while it is disabled, as a screen reader says it of the button.
+enum class NextWaitsFor { Nothing, Numbers, ChangedNumber, NoWayOn };
 
 struct PageControls {
     bool numbersEnabled;      // Edit1 and Edit2
@@ -20,6 +24,7 @@ struct PageControls {
     bool backEnabled;
     NextButton next;
     FocusTarget focus;
+    NextWaitsFor waitsFor;
 };
 
 struct Page {

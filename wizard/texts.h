@@ -30,6 +30,13 @@ inline constexpr Line kNextCaption = "&Tovább"_cp1252;
 // What screen readers call the solution listing, which has no caption of its own.
 inline constexpr Line kSolutionListName = "Megoldás"_cp1252;
 
+// What screen readers say of a number field, and of Next while it waits for the player.
+inline constexpr Line kNumberFieldDescription = "Hat számjegy, 0-tól 5-ig."_cp1252;
+inline constexpr Line kNextWaitsForNumbers =
+    "Mindkét szám hat számjegy legyen, és a kettô ne egyezzen."_cp1252;
+inline constexpr Line kNextWaitsForChangedNumber = "Írd be a megváltozott számot."_cp1252;
+inline constexpr Line kNextHasNoWayOn = "Innen csak vissza lehet lépni."_cp1252;
+
 // Where a player reports a fault, and who made the program; both appear in the hint and in the
 // internal-error message.
 inline constexpr Line kContactAddress = "rovidex@example.org"_cp1252;

@@ -1,5 +1,5 @@
-// TButton: a QPushButton that its accelerator clicks without moving the focus, and whose
-// accelerator letters work without Alt while it has the focus.
+// TButton: a QPushButton that its accelerator clicks without moving the focus, whose
+// accelerator letters work without Alt while it has the focus, and which Enter presses.
 #include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/qt/native.h"
@@ -35,8 +35,15 @@ protected:
         return QPushButton::event(e);
     }
 
-    // While a button has the focus, an accelerator's letter works without Alt too.
+    // While a button has the focus, an accelerator's letter works without Alt too, and Enter
+    // presses it, as Space does: a window that is no dialog has no default button to take it.
     void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            click();
+            event->accept();
+            return;
+        }
         const QString text = event->text();
         const bool plainLetter = text.size() == 1 && text.front().isLetter() &&
                                  (event->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier;

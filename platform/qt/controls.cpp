@@ -56,4 +56,9 @@ void TControl::SetAccessibleName(const rtl::AnsiString& name) {
     native->widget->setAccessibleName(ToQString(name));
 }
 
+void TControl::SetAccessibleDescription(const rtl::AnsiString& description) {
+    // Qt tells the screen reader of the change, which reads it if the control has the focus.
+    native->widget->setAccessibleDescription(ToQString(description));
+}
+
 } // namespace platform

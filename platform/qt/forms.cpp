@@ -6,6 +6,8 @@
 #include "platform/qt/native.h"
 #include "platform/qt/text.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QScreen>
 #include <QWidget>
@@ -29,9 +31,14 @@ void SetFlag(QWidget& window, Qt::WindowType flag, bool on) {
     }
 }
 
+QAccessibleInterface* FormAccessible(const QString& className, QObject* object);
+
 class FormWidget : public QWidget {
 public:
-    explicit FormWidget(Qt::WindowFlags flags) : QWidget(nullptr, flags) {}
+    explicit FormWidget(Qt::WindowFlags flags) : QWidget(nullptr, flags) {
+        static const bool installed = (QAccessible::installFactory(FormAccessible), true);
+        (void)installed;
+    }
 
     void Minimise() {
         setWindowState(windowState() | Qt::WindowMinimized);
@@ -81,6 +88,16 @@ private:
     bool restoredBeforeReport = false;
 };
 
+// Screen readers take a plain top-level widget for a filler and read its tooltip as its
+// description. The window is a dialog: its name is its caption, its description only what
+// the program sets, and readers apply their dialog rules (reading its static texts) to it.
+QAccessibleInterface* FormAccessible(const QString& /*className*/, QObject* object) {
+    if (auto* form = dynamic_cast<FormWidget*>(object)) {
+        return new QAccessibleWidget(form, QAccessible::Dialog);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 TForm::TForm(int clientWidth, int clientHeight)
@@ -95,6 +112,10 @@ TForm::~TForm() = default;
 
 void TForm::ApplyCaption() {
     native->widget->setWindowTitle(ToQString(caption));
+}
+
+void TForm::SetAccessibleDescription(const rtl::AnsiString& description) {
+    native->widget->setAccessibleDescription(ToQString(description));
 }
 
 void TForm::Show() {

@@ -25,6 +25,10 @@ constexpr IID kAccPropServicesInterface{
     0x6e26e776, 0x04f0, 0x495d, {0x80, 0xe4, 0x33, 0x30, 0x35, 0x2e, 0x31, 0x69}};
 constexpr MSAAPROPID kAccessibleNameProperty{
     0x608d3df8, 0x8128, 0x4aa7, {0xa4, 0x28, 0xf5, 0x5e, 0x49, 0x26, 0x72, 0x91}};
+constexpr MSAAPROPID kAccessibleDescriptionProperty{
+    0x4d48dfe4, 0xbd3f, 0x491f, {0xa6, 0x48, 0x49, 0x2d, 0x6f, 0x20, 0xc5, 0x88}};
+constexpr MSAAPROPID kAccessibleRoleProperty{
+    0xcb905ff2, 0x7bd1, 0x4c05, {0xb3, 0xc8, 0xe6, 0xc2, 0x41, 0x36, 0x4d, 0x70}};
 
 // Screen readers learn a control's name through this service, when COM offers it.
 IAccPropServices* AccessibilityService() {
@@ -55,15 +59,46 @@ void ReleasePart(const TControl::Native& peer, HWND part) {
     if (peer.carriesHint) {
         RemoveHint(form, part);
     }
-    if (IAccPropServices* service = AccessibilityService();
-        service != nullptr && !peer.accessibleName.empty()) {
-        MSAAPROPID name = kAccessibleNameProperty;
-        service->ClearHwndProps(part, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &name, 1);
-    }
+    ClearAnnotations(part);
     DestroyWindow(part);
 }
 
 } // namespace
+
+void Annotate(HWND window, Annotation what, const std::wstring& text) {
+    IAccPropServices* service = AccessibilityService();
+    if (service == nullptr) {
+        return;
+    }
+    std::wstring value = text;
+    service->SetHwndPropStr(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                            what == Annotation::Name ? kAccessibleNameProperty
+                                                     : kAccessibleDescriptionProperty,
+                            value.data());
+}
+
+void AnnotateAsDialog(HWND window) {
+    IAccPropServices* service = AccessibilityService();
+    if (service == nullptr) {
+        return;
+    }
+    VARIANT role{};
+    role.vt = VT_I4;
+    role.lVal = ROLE_SYSTEM_DIALOG;
+    service->SetHwndProp(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                         kAccessibleRoleProperty, role);
+}
+
+void ClearAnnotations(HWND window) {
+    IAccPropServices* service = AccessibilityService();
+    if (service == nullptr) {
+        return;
+    }
+    MSAAPROPID properties[] = {kAccessibleNameProperty, kAccessibleDescriptionProperty,
+                               kAccessibleRoleProperty};
+    service->ClearHwndProps(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, properties,
+                            3);
+}
 
 std::wstring WindowText(HWND window) {
     const int length = GetWindowTextLengthW(window);
@@ -261,14 +296,17 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 
 void TControl::SetAccessibleName(const rtl::AnsiString& name) {
     native->accessibleName = win32::Widen(name);
-    IAccPropServices* service = win32::AccessibilityService();
-    if (service == nullptr) {
-        return;
-    }
-    std::wstring text = native->accessibleName;
     for (HWND part : native->Parts()) {
-        service->SetHwndPropStr(part, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                                win32::kAccessibleNameProperty, text.data());
+        win32::Annotate(part, win32::Annotation::Name, native->accessibleName);
+    }
+}
+
+void TControl::SetAccessibleDescription(const rtl::AnsiString& description) {
+    native->accessibleDescription = win32::Widen(description);
+    for (HWND part : native->Parts()) {
+        win32::Annotate(part, win32::Annotation::Description, native->accessibleDescription);
+        // Screen readers read a changed description of the focused control again.
+        NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, part, OBJID_CLIENT, CHILDID_SELF);
     }
 }
 

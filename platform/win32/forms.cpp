@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <commctrl.h>
+#include <oleacc.h>
 
 namespace platform {
 namespace win32 {
@@ -293,12 +294,15 @@ TForm::Native::Native(TForm& owner, int width, int height)
     CreateWindowExW(0, win32::kFormClass, L"", win32::kFormStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                     width, height, nullptr, nullptr, instance, this);
     hint = win32::MakeHint(window);
+    accessibleRole = ROLE_SYSTEM_DIALOG;
+    win32::AnnotateAsDialog(window);
     win32::ApplyDpi(*this, win32::DpiOf(window), nullptr);
 }
 
 TForm::Native::~Native() {
     // The window procedure must not reach this object while the window goes.
     SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    win32::ClearAnnotations(window);
     DestroyWindow(hint);
     DestroyWindow(window);
     DeleteObject(font);
@@ -315,6 +319,12 @@ TForm::~TForm() {
 
 void TForm::ApplyCaption() {
     SetWindowTextW(native->window, win32::Widen(caption).c_str());
+}
+
+void TForm::SetAccessibleDescription(const rtl::AnsiString& description) {
+    native->accessibleDescription = win32::Widen(description);
+    win32::Annotate(native->window, win32::Annotation::Description,
+                    native->accessibleDescription);
 }
 
 void TForm::Show() {

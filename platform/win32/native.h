@@ -32,6 +32,9 @@ struct TForm::Native {
     HWND savedFocus = nullptr;       // where the focus goes back to when the window is active again
     bool centred = false;
     bool minimised = false; // the window system last reported the window minimised
+    // As the form gave them to the accessibility service.
+    LONG accessibleRole = 0;
+    std::wstring accessibleDescription;
 };
 
 // A control's window on its form, with what every kind of control keeps beside it. A button
@@ -50,7 +53,9 @@ struct TControl::Native {
     HWND window;
     bool carriesHint; // labels let the mouse through to the form and its hint instead
     RECT bounds{};    // in pixels of a 96 dpi screen, in the form's client area
+    // As the control gave them to the accessibility service.
     std::wstring accessibleName;
+    std::wstring accessibleDescription;
 };
 
 namespace win32 {
@@ -94,6 +99,14 @@ TControl* ControlOf(HWND window);
 TForm* FormOf(HWND window);
 // The form a window lies on, looking up through its parents, or nullptr.
 TForm* FormContaining(HWND window);
+
+// What a screen reader learns of a window beyond what the window system tells it, through the
+// accessibility service's annotations (when the system offers the service).
+enum class Annotation { Name, Description };
+void Annotate(HWND window, Annotation what, const std::wstring& text);
+// The window is a dialog: readers read its static texts and take its caption for its name.
+void AnnotateAsDialog(HWND window);
+void ClearAnnotations(HWND window);
 
 // The text of a window, such as a caption or a field's text.
 std::wstring WindowText(HWND window);

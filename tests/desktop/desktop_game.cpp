@@ -10,7 +10,7 @@
 // numbers typed into it. Exits with 1, saying why, when the puzzle cannot be played through.
 #include "engine/search.h"
 #include "simulated_game.h"
-#include "wizard/texts.h"
+#include "wizard_oracle.h"
 
 #include <array>
 #include <cstdio>
@@ -109,36 +109,22 @@ int main(int argc, char* argv[]) {
                       " presses reaches the target");
     }
 
-    namespace texts = wizard::texts;
-    std::vector<std::string> listing = {
-        Utf8(texts::kTaskHeader),
-        start + Utf8(texts::kTaskFrom) + target + Utf8(texts::kTaskTo),
-        "",
-        Utf8(texts::kSolutionHeader),
-    };
-    testing_support::SimulatedGame game(hidden, start);
-    int line = 0;
+    std::vector<int> buttons;
     for (int p = 1; p <= engine::kMaxPressLimit; ++p) {
-        const int button = state.Presses[static_cast<std::size_t>(p)];
-        if (button == 0) {
-            continue;
+        if (const int button = state.Presses[static_cast<std::size_t>(p)]; button != 0) {
+            buttons.push_back(button);
         }
-        const std::string before = game.Board();
-        game.Press(button);
-        listing.push_back(std::to_string(p) + Utf8(texts::kPressInfix) + std::to_string(button) +
-                          Utf8(texts::kPressGap) + before + Utf8(texts::kPressArrow) +
-                          game.Board());
-        ++line;
     }
-    if (game.Board() != target || line == 0) {
+    testing_support::SimulatedGame game(hidden, start);
+    for (int button : buttons) {
+        game.Press(button);
+    }
+    if (game.Board() != target || buttons.empty()) {
         return Refuse("the engine's presses do not reach the target on the game's board");
     }
-    listing.emplace_back();
-    for (std::string_view closing : texts::kClosingDirections) {
-        listing.push_back(Utf8(closing));
-    }
-    for (const std::string& listed : listing) {
-        std::cout << "listing " << listed << '\n';
+    for (const std::string& listed :
+         testing_support::SolutionListing(hidden, start, target, buttons)) {
+        std::cout << "listing " << Utf8(listed) << '\n';
     }
     return 0;
 }

@@ -1,8 +1,10 @@
 // The program's search against the plain walk over every candidate: the same result, the same
 // state to the last cell and the same captions once repeats are left out.
+#include "case_name.h"
 #include "engine/board.h"
 #include "engine/search.h"
 #include "exhaustive_search.h"
+#include "identity_map.h"
 #include "recording_display.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +20,7 @@ using testing_support::RecordingDisplay;
 
 namespace {
 
-constexpr ButtonMap kIdentity = {1, 2, 3, 4, 5, 6};
+using testing_support::kIdentity;
 constexpr ButtonMap kPermutation = {3, 1, 2, 6, 4, 5};
 // Repeats, and Operation1 on two buttons, so the scratch cell matters.
 constexpr ButtonMap kRepeats = {5, 1, 5, 1, 6, 6};
@@ -196,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(Maps, EveryTarget,
                          ::testing::Values(MapCase{"Identity", kIdentity},
                                            MapCase{"Permutation", kPermutation},
                                            MapCase{"Repeats", kRepeats}),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         testing_support::CaseName());
 
 TEST(SearchAgreesWithThePlainWalk, OnTheLastCandidateAndTheFarthestTargets) {
     const struct {

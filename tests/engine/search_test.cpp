@@ -1,4 +1,6 @@
+#include "case_name.h"
 #include "engine/search.h"
+#include "identity_map.h"
 #include "recording_display.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +12,7 @@ using testing_support::RecordingDisplay;
 
 namespace {
 
-constexpr ButtonMap kIdentity = {1, 2, 3, 4, 5, 6};
+using testing_support::kIdentity;
 
 std::string PressesOf(const PuzzleState& s) {
     std::string text;
@@ -116,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"AllButtonOneBeforeTheLastCandidateOfSix", {2, 6, 6, 6, 6, 6}, 6, "000000", "505000", 11111, 5, 7776, "111110000", 16},
         SearchCase{"AllButtonOneBeforeTheLastCandidateOfNine", {2, 6, 6, 6, 6, 6}, 9, "000000", "505000", 11111, 5, 7776, "111110000", 0},
         SearchCase{"ShortTextIsTheBoardWithLeadingZeros", kIdentity, 3, "12345", "113345", 2, 1, 1, "200000000", 0}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing_support::CaseName());
 // clang-format on
 
 TEST(FindPressSequence, RefusesAMapOrMaximumItCannotSearchWithoutChangingAnything) {

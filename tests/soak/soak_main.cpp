@@ -1,5 +1,6 @@
 // The soak test through the neutral driver (see soak.h); the same on every back end.
 #include "driver.h"
+#include "game_window.h"
 #include "random_player.h"
 #include "soak.h"
 #include "wizard/main_window.h"
@@ -151,8 +152,7 @@ void Soak::NewWindow() {
     form.reset();
     form = std::make_unique<CountingForm>(searchesShown);
     form->SearchClock = [this] { return clockReading += kClockStep; };
-    form->DoCreate();
-    driver->Started(*form);
+    testing_support::StartWindow(*driver, *form);
     player.NewGame();
     next = soak::NextRule();
     truthful = {};
@@ -339,10 +339,7 @@ std::string Soak::CheckListing() {
     if (!form->ListBox1->Visible()) {
         return "the last step shows no listing";
     }
-    std::vector<std::string> lines;
-    for (int i = 0; i < form->ListBox1->Items().Count(); ++i) {
-        lines.push_back(form->ListBox1->Items()[i]);
-    }
+    const std::vector<std::string> lines = testing_support::ListingLines(*form);
     // A player who typed another button's number misled the wizard; the listing must then
     // still follow the map the wizard took.
     bool allTruthful = true;

@@ -3,7 +3,6 @@
 #include "simulated_game.h"
 
 #include <algorithm>
-#include <regex>
 
 namespace soak {
 namespace {
@@ -27,25 +26,8 @@ bool IsNumberFieldText(std::string_view text) {
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '5'; });
 }
 
-bool IsPressButtonStep(int step) {
-    return step >= 5 && step <= 20 && step % 3 == 2;
-}
-
-bool IsRestoreStep(int step) {
-    return step >= 7 && step <= 22 && step % 3 == 1;
-}
-
-int ButtonOfStep(int step) {
-    return IsPressButtonStep(step) ? (step - 2) / 3 : (step - 4) / 3;
-}
-
-bool IsPageStep(int step) {
-    return step == 0 || step == 1 || step == 2 || step == 4 || IsPressButtonStep(step) ||
-           IsRestoreStep(step) || step == 23 || step == 26;
-}
-
 bool NextRule::Applies(int step) const {
-    return step != 26;
+    return step != testing_support::kSolutionStep;
 }
 
 bool NextRule::Expected(int step, const std::string& start, const std::string& target,
@@ -71,47 +53,6 @@ std::string BoardAfterOperation(const std::string& start, int op) {
     engine::ButtonMap map{};
     map[0] = static_cast<std::uint8_t>(op);
     return testing_support::SimulatedGame(map, start).BoardAfter(1);
-}
-
-std::string ListingFault(const std::vector<std::string>& lines, const engine::ButtonMap& map,
-                         const std::string& start, const std::string& target, int maxPresses) {
-    // "Megoldás:" in code page 1252.
-    static const std::string kSolutionHeader = "Megold\xE1s:";
-    static const std::regex pressLine(R"(([0-9]+)\. gomb ([1-6])   ([0-5]{6}) => ([0-5]{6}))");
-    if (lines.size() < 5 || lines[0] != "A feladat:" || lines[3] != kSolutionHeader) {
-        return "the listing's headers are missing";
-    }
-    if (lines[1].rfind(start, 0) != 0 || lines[1].find(" " + target + " ") == std::string::npos) {
-        return "the task line names other numbers: " + lines[1];
-    }
-    testing_support::SimulatedGame replay(map, start);
-    std::size_t line = 4;
-    int presses = 0;
-    for (; line < lines.size() && !lines[line].empty(); ++line) {
-        std::smatch press;
-        if (!std::regex_match(lines[line], press, pressLine)) {
-            return "not a press line: " + lines[line];
-        }
-        ++presses;
-        if (std::stoi(press[1]) != presses || press[3] != replay.Board()) {
-            return "press line out of order or from another board: " + lines[line];
-        }
-        replay.Press(std::stoi(press[2]));
-        if (press[4] != replay.Board()) {
-            return "the board after the press is not " + replay.Board() + ": " + lines[line];
-        }
-    }
-    if (presses == 0 || presses > maxPresses) {
-        return "the listing has " + std::to_string(presses) + " presses, the maximum is " +
-               std::to_string(maxPresses);
-    }
-    if (replay.Board() != target) {
-        return "the presses end on " + replay.Board() + ", not on the target " + target;
-    }
-    if (line + 7 != lines.size()) {
-        return "the closing directions are not the six lines after an empty one";
-    }
-    return "";
 }
 
 } // namespace soak

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/state.h"
+#include "wizard_oracle.h"
 
 #include <string>
 #include <string_view>
@@ -14,13 +15,12 @@ namespace soak {
 // Up to six digits 0 to 5: all a number field may ever hold.
 bool IsNumberFieldText(std::string_view text);
 
-// The steps on which the wizard waits for the player; the others run inside a click.
-bool IsPageStep(int step);
-
-bool IsPressButtonStep(int step);
-bool IsRestoreStep(int step);
-// The in-game button of a press-button or restore page.
-int ButtonOfStep(int step);
+// Which page a step shows, and what the listing says, as every play-through knows them.
+using testing_support::ButtonOfStep;
+using testing_support::IsPageStep;
+using testing_support::IsPressButtonStep;
+using testing_support::IsRestoreStep;
+using testing_support::ListingFault;
 
 // Whether Next must be enabled, as the page that is shown and the key-up rules give it.
 // The rule for the changed number runs on a key release in its field or when the player
@@ -42,11 +42,5 @@ private:
 
 // The board after one press of a button that performs operation op, from start.
 std::string BoardAfterOperation(const std::string& start, int op);
-
-// Checks a solution listing, one string per line in the program's code page: the headers, and
-// press lines that, replayed from start on a game whose buttons perform map, show the board
-// before and after each press and end on target. Returns what is wrong, or an empty string.
-std::string ListingFault(const std::vector<std::string>& lines, const engine::ButtonMap& map,
-                         const std::string& start, const std::string& target, int maxPresses);
 
 } // namespace soak

@@ -119,8 +119,63 @@ public:
     // The window carries the program's icon.
     virtual bool HasIcon(platform::TForm& form) = 0;
 
+    // What a screen reader learns of the window (its role, name and description) and of a
+    // control beyond its name (its description), as the toolkit hands it over.
+    struct WindowSpeech {
+        bool dialog = false;
+        rtl::AnsiString name;
+        rtl::AnsiString description;
+    };
+    virtual WindowSpeech SpokenWindow(platform::TForm& form) = 0;
+    virtual rtl::AnsiString SpokenDescription(platform::TControl& control) = 0;
+
     // Saves a picture of the form, for a reader to look at, as <name>.png beside the test.
     virtual void SavePicture(platform::TForm& form, const std::string& name) = 0;
+
+    // What a message box showed as it opened, and the form's window at that moment.
+    struct OpenedMessage {
+        SeenMessage message;
+        bool ownedByForm = false;    // the box belongs to the form's window
+        bool formMinimised = false;
+        rtl::AnsiString formCaption; // the caption the window system shows for the form
+    };
+    // For an action that may never return, as when the program ends: answers each message box
+    // the action opens with OK, telling opened about it first.
+    virtual void AnsweringMessagesAsTheyOpen(
+        platform::TForm& form, const std::function<void()>& action,
+        const std::function<void(const OpenedMessage&)>& opened) = 0;
+
+    // The window's frame and state as the window system shows them.
+    struct Appearance {
+        bool minimised = false;
+        bool onTop = false; // kept above the other windows
+        bool minimiseBox = false;
+        bool systemMenu = false;
+        bool visible = false;
+        bool operator==(const Appearance&) const = default;
+    };
+    virtual Appearance AppearanceOf(platform::TForm& form) = 0;
+    // The form's window is the active one, the one that gets the keys.
+    virtual bool Active(platform::TForm& form) = 0;
+    // Writes down every caption the window system gives the form's window, with the window's
+    // appearance at that moment, for as long as the record lives.
+    struct CaptionChange {
+        rtl::AnsiString caption;
+        Appearance appearance;
+    };
+    class CaptionRecord {
+    public:
+        virtual ~CaptionRecord() = default;
+        std::vector<CaptionChange> changes;
+    };
+    virtual std::unique_ptr<CaptionRecord> RecordCaptions(platform::TForm& form) = 0;
+
+    // The name a screen reader announces for the control, code page 1252.
+    virtual rtl::AnsiString AccessibleName(platform::TControl& control) = 0;
+    // How wide the text (code page 1252) is drawn in the control's font before any narrowing,
+    // and how wide the area is that the control draws its text in, in the screen's pixels.
+    virtual int TextWidth(platform::TControl& control, std::string_view text) = 0;
+    virtual int TextAreaWidth(platform::TControl& control) = 0;
 
     // ---- For the soak test's random player: any key in two halves, a click or a drop
     // anywhere, message boxes answered in the player's way, and what it checks afterwards.

@@ -286,9 +286,9 @@ TEST_F(InputRules, AcceleratorLettersWorkAloneWhileAButtonHasTheFocus) {
     form->Button1->SetFocus();
     driver->PressLetter('T', 0);
     EXPECT_EQ(form->State.Step, 2);
-    EXPECT_TRUE(HasFocus(*form->Button1));
+    EXPECT_TRUE(HasFocus(*form->Button2)); // where the ready page puts it
     driver->PressLetter('A', 0); // Edit1 is disabled on this page
-    EXPECT_TRUE(HasFocus(*form->Button1));
+    EXPECT_TRUE(HasFocus(*form->Button2));
     driver->PressLetter('V', 0);
     EXPECT_EQ(form->State.Step, 1);
 }

@@ -195,3 +195,34 @@ TEST_F(MainWindow, NoTextIsClipped) {
         EXPECT_EQ(caption->HorizontalScale(), 1.0) << caption->Caption();
     }
 }
+
+TEST_F(MainWindow, FieldsAreNamedAfterTheirCaptionsForScreenReaders) {
+    const struct {
+        platform::TControl* control;
+        const char* name; // code page 1252
+    } names[] = {{form->Edit1, "Aktu\xE1lis sz\xE1m"},
+                 {form->Edit2, "Kirakand\xF3 sz\xE1m"},
+                 {form->Edit3, "Megv\xE1ltozott sz\xE1m"},
+                 {form->SpinEdit1, "Max gombnyom\xE1s"},
+                 {form->ListBox1, "Megold\xE1s"}};
+    for (const auto& n : names) {
+        EXPECT_EQ(driver->AccessibleName(*n.control), n.name);
+    }
+}
+
+TEST_F(MainWindow, NarrowedLinesFitExactlyAndButtonCaptionsFit) {
+    for (const wizard::Page& page : {wizard::StartPage(), wizard::UnsolvablePage()}) {
+        wizard::TLabel* label = form->Label1;
+        label->SetCaption(page.lines[0]);
+        const double scale = label->HorizontalScale();
+        ASSERT_LT(scale, 1.0);
+        // Narrowed just enough, not squeezed.
+        EXPECT_NEAR(driver->TextWidth(*label, page.lines[0]) * scale,
+                    driver->TextAreaWidth(*label), 0.5);
+    }
+    for (wizard::TButton* button : {form->Button1, form->Button2}) {
+        std::string caption = button->Caption();
+        std::erase(caption, '&');
+        EXPECT_LT(driver->TextWidth(*button, caption), driver->BoundsOf(*button).width - 8);
+    }
+}

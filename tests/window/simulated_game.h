@@ -5,6 +5,7 @@
 
 #include "engine/board.h"
 #include "engine/state.h"
+#include "identity_map.h"
 
 #include <cstdint>
 #include <queue>
@@ -116,7 +117,7 @@ public:
 
     // A uniformly shuffled map of the six operations.
     engine::ButtonMap ShuffledMap() {
-        engine::ButtonMap ops = {1, 2, 3, 4, 5, 6};
+        engine::ButtonMap ops = kIdentity;
         for (std::size_t i = ops.size() - 1; i > 0; --i) {
             std::swap(ops[i], ops[Below(i + 1)]);
         }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "driver.h"
+#include "game_window.h"
 #include "wizard/main_window.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +18,7 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         form = std::make_unique<wizard::TForm1>();
-        form->DoCreate();
-        driver->Started(*form);
+        StartWindow(*driver, *form);
     }
 
     void TearDown() override { form.reset(); }

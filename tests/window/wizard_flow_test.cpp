@@ -1,12 +1,16 @@
 // The wizard from the first page to the solution listing, played with key and mouse events
 // against a simulated game whose button map the wizard does not know.
+#include "case_name.h"
+#include "identity_map.h"
 #include "simulated_game.h"
 #include "window_fixture.h"
+#include "wizard_oracle.h"
 #include "wizard/texts.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -14,7 +18,11 @@
 using engine::ButtonMap;
 using testing_support::Key;
 using testing_support::kAlt;
+using testing_support::kIdentity;
 using testing_support::Puzzle;
+using testing_support::kSolutionStep;
+using testing_support::PageAt;
+using testing_support::PageKind;
 using testing_support::PuzzleMaker;
 using testing_support::SeenMessage;
 using testing_support::SimulatedGame;
@@ -23,44 +31,17 @@ using namespace rtl::literals;
 
 namespace {
 
-constexpr ButtonMap kIdentity = {1, 2, 3, 4, 5, 6};
 constexpr int kDefaultMaxPresses = 7;
-constexpr std::uint8_t kSolutionStep = 26;
 
 const std::string kTitle = "Ardumar Rovidex II Pre release";
 const std::string kMismatch =
     std::string("A megváltozott szám nem megfelelô. Valószínüleg elépelted."_cp1252);
 const std::string kRestoreLine5Prefix = std::string("kell látnod: "_cp1252);
 
-// What a page looks like, told from its step alone. Steps between pages (the searches and the
-// identifications) are never shown.
-enum class PageKind { Start, MaxPresses, Ready, Unsolvable, PressButton, Restore, FinalNotice };
-
-struct PageAt {
-    PageKind kind;
-    int button = 0; // of the press-button and restore pages
-};
-
+// The page the step shows; the tests look only at steps that show one.
 PageAt PageOfStep(int step) {
-    switch (step) {
-    case 0:
-        return {PageKind::Start};
-    case 1:
-        return {PageKind::MaxPresses};
-    case 2:
-        return {PageKind::Ready};
-    case 4:
-        return {PageKind::Unsolvable};
-    case 23:
-        return {PageKind::FinalNotice};
-    default:
-        break;
-    }
-    if (step >= 5 && step <= 20 && step % 3 == 2) {
-        return {PageKind::PressButton, (step - 2) / 3};
-    }
-    if (step >= 7 && step <= 22 && step % 3 == 1) {
-        return {PageKind::Restore, (step - 4) / 3};
+    if (const std::optional<PageAt> page = testing_support::PageOfStep(step)) {
+        return *page;
     }
     ADD_FAILURE() << "step " << step << " shows no page";
     return {PageKind::Start};
@@ -283,13 +264,7 @@ protected:
         }
     }
 
-    std::vector<std::string> ListingLines() const {
-        std::vector<std::string> lines;
-        for (int i = 0; i < form->ListBox1->Items().Count(); ++i) {
-            lines.push_back(form->ListBox1->Items()[i]);
-        }
-        return lines;
-    }
+    std::vector<std::string> ListingLines() const { return testing_support::ListingLines(*form); }
 
     // The listing has its headers and closing lines, and every press line, replayed on a fresh
     // board with the hidden map, shows the board before and after the press and ends on the
@@ -331,6 +306,7 @@ protected:
             EXPECT_EQ(press[4], replay.Board()) << line;
         }
         EXPECT_EQ(replay.Board(), target);
+        EXPECT_EQ(testing_support::ListingFault(lines, hidden, start, target, maxPresses), "");
     }
 
     // Plays the wizard from its first page to the listing against a game with the hidden map,
@@ -396,7 +372,7 @@ INSTANTIATE_TEST_SUITE_P(
                               nullptr},
                       RunCase{"ShuffledMapNinePresses", 41, true, 9, 6, nullptr},
                       RunCase{"StartWithLeadingZero", 53, true, 6, 4, "031524"}),
-    [](const auto& param) { return std::string(param.param.name); });
+    testing_support::CaseName());
 
 // ---- A start that one press keeps --------------------------------------------------------
 
@@ -435,7 +411,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeptStartCase{"ZerosTurnedByTheFirstButton", kIdentity, "000000", "202100"},
         KeptStartCase{"TurnedByTheFourthButton", {3, 5, 2, 1, 6, 4}, "333000", nullptr},
         KeptStartCase{"TurnedByTheLastButton", {2, 3, 4, 5, 6, 1}, "111555", nullptr}),
-    [](const auto& param) { return std::string(param.param.name); });
+    testing_support::CaseName());
 
 // ---- A target out of reach ----------------------------------------------------------------
 
@@ -491,7 +467,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OutOfReachCase{"TenPressesAwayAtFive", "000000", "112102", 5},
                       OutOfReachCase{"AllFivesAtThree", "000000", "555555", 3},
                       OutOfReachCase{"ReversedDigitsAtThree", "012345", "543210", 3}),
-    [](const auto& param) { return std::string(param.param.name); });
+    testing_support::CaseName());
 
 TEST(PressesNeeded, TheUnreachableExampleIsTenPressesAway) {
     EXPECT_EQ(testing_support::PressesNeeded("000000", "112102"), 10);
@@ -574,7 +550,7 @@ INSTANTIATE_TEST_SUITE_P(Numbers, WrongChangedNumber,
                                            MistypeCase{"LaterButtonTypo", 4, 0},
                                            MistypeCase{"SecondRepeatsFirst", 2, 1},
                                            MistypeCase{"SixthRepeatsThird", 6, 3}),
-                         [](const auto& param) { return std::string(param.param.name); });
+                         testing_support::CaseName());
 
 // ---- Back -----------------------------------------------------------------------------------
 
@@ -672,7 +648,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BackCase{"SixthPressToFifthPress", 20, true, 17, true},
                       BackCase{"SixthRestoreToSixthPress", 22, true, 20, false},
                       BackCase{"FinalNoticeToStart", 23, true, 0, false}),
-    [](const auto& param) { return std::string(param.param.name); });
+    testing_support::CaseName());
 
 // ---- The focus when a page takes it away, and keys that reach no field ----------------------
 
@@ -765,9 +741,25 @@ protected:
     }
 };
 
-// The pages that hide or disable the control with the focus, reached by keyboard alone: the
-// focus goes on to the next control in the tab order that is shown and enabled.
-TEST_F(KeyboardPlay, APageThatTakesTheFocusAwayHandsItToTheNextControlInTabOrder) {
+// A page that hides or disables the focused control without naming where the focus goes would
+// leave it wherever the tab order leads; the window still hands it on.
+TEST_F(KeyboardPlay, AFocusedControlThatIsHiddenOrDisabledHandsTheFocusToTheNextInTabOrder) {
+    driver->Type("123450");
+    driver->Press(Key::Tab);
+    driver->Type("054321");
+    AltNext();
+    ASSERT_NO_FATAL_FAILURE(ExpectPage(1));
+    ExpectFocusOn(form->SpinEdit1, "the spin field");
+    form->SpinEdit1->SetVisible(false); // past the hidden list and the disabled fields
+    ExpectFocusOn(form->Button1, "Back");
+    form->Button1->SetEnabled(false);
+    ExpectFocusOn(form->Button2, "Next");
+    ExpectIdleKeysChangeNothing();
+}
+
+// Each page gives the focus to the field to type into, else to Next, else to Back where going
+// back is the only way on; never to Back while Next is enabled.
+TEST_F(KeyboardPlay, EveryPageGivesTheFocusToItsControlNeverToBackWhileNextIsEnabled) {
     const Puzzle puzzle = PuzzleMaker(211).Shuffled(4);
     const auto& [hidden, start, target] = puzzle;
     SimulatedGame game(hidden, start);
@@ -779,49 +771,51 @@ TEST_F(KeyboardPlay, APageThatTakesTheFocusAwayHandsItToTheNextControlInTabOrder
     AltNext();
     ASSERT_NO_FATAL_FAILURE(ExpectPage(1));
 
-    // The ready page hides the spin field; Back is next after it, the tab order wrapping.
+    // The ready page hides the spin field and has nothing to type: Next.
     AltNext();
     ASSERT_NO_FATAL_FAILURE(ExpectPage(2));
-    ExpectFocusOn(form->Button1, "Back");
+    ExpectFocusOn(form->Button2, "Next");
     ExpectIdleKeysChangeNothing();
     // The arrows on a button move the focus as Tab and Shift+Tab do, Left and Right; Up and
     // Down leave it.
     driver->Press(Key::Right);
-    ExpectFocusOn(form->Button2, "Next");
+    ExpectFocusOn(form->Button1, "Back"); // wrapping round past the disabled fields
     driver->Press(Key::Up);
     driver->Press(Key::Down);
-    ExpectFocusOn(form->Button2, "Next");
+    ExpectFocusOn(form->Button1, "Back");
     driver->Press(Key::Right);
-    ExpectFocusOn(form->Button1, "Back"); // wrapping round past the disabled fields
-    driver->Press(Key::Left);
     ExpectFocusOn(form->Button2, "Next");
     driver->Press(Key::Left);
     ExpectFocusOn(form->Button1, "Back");
+    driver->Press(Key::Left);
+    ExpectFocusOn(form->Button2, "Next");
     EXPECT_EQ(form->State.Step, 2);
     // A letter alone acts while a button has the focus.
     driver->Type("v");
     ASSERT_NO_FATAL_FAILURE(ExpectPage(1));
+    ExpectFocusOn(form->SpinEdit1, "the spin field");
     AltNext();
-    ExpectFocusOn(form->Button1, "Back");
+    ExpectFocusOn(form->Button2, "Next");
     AltNext();
     ASSERT_NO_FATAL_FAILURE(ExpectPage(wizard::PressButtonStep(1)));
 
     for (int k = 1; k <= engine::kButtonCount; ++k) {
         SCOPED_TRACE("button " + std::to_string(k));
+        ExpectFocusOn(form->Edit3, "Edit3");
         ASSERT_NO_FATAL_FAILURE(TypeChangedNumber(game));
-        // The restore page hides the field: Back, when the press-button page had it enabled,
-        // and otherwise Next.
+        // The restore page hides the field and has nothing to type.
         AltNext();
         ASSERT_NO_FATAL_FAILURE(ExpectPage(wizard::RestoreStep(k)));
-        ExpectFocusOn(k == 1 ? form->Button2 : form->Button1, k == 1 ? "Next" : "Back");
+        ExpectFocusOn(form->Button2, "Next");
         ExpectIdleKeysChangeNothing();
         game.Press(k, 5);
         AltNext();
     }
     ASSERT_NO_FATAL_FAILURE(ExpectPage(wizard::kFinalNoticeStep));
-    ExpectFocusOn(form->Button1, "Back");
+    ExpectFocusOn(form->Button2, "Next");
     AltNext();
     ExpectListingSolves(hidden, start, target, kDefaultMaxPresses);
+    ExpectFocusOn(form->ListBox1, "the listing");
 }
 
 TEST_F(KeyboardPlay, TheOutOfReachPageDisablesNextAndHandsTheFocusToBack) {
@@ -832,8 +826,6 @@ TEST_F(KeyboardPlay, TheOutOfReachPageDisablesNextAndHandsTheFocusToBack) {
     AltNext();
     ASSERT_NO_FATAL_FAILURE(ChooseMaxPresses(3));
     AltNext();
-    ExpectFocusOn(form->Button1, "Back");
-    driver->Press(Key::Tab);
     ExpectFocusOn(form->Button2, "Next");
     // Space presses the focused Next, which the page then disables.
     const auto seen = AnsweringMessages([this] { driver->Type(" "); });
@@ -941,7 +933,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MinimiseCase{"TargetNumber", TypedField::TargetNumber},
                       MinimiseCase{"MaxPresses", TypedField::MaxPresses},
                       MinimiseCase{"ChangedNumber", TypedField::ChangedNumber}),
-    [](const auto& param) { return std::string(param.param.name); });
+    testing_support::CaseName());
 
 // ---- The solution listing on the clipboard --------------------------------------------------
 
@@ -1032,6 +1024,133 @@ INSTANTIATE_TEST_SUITE_P(Texts, RefusedFieldText,
                                                        "'-1' is not a valid board number."},
                                            RefusedCase{"TargetEmpty", false, "",
                                                        "'' is not a valid integer value."}),
-                         [](const auto& param) { return std::string(param.param.name); });
+                         testing_support::CaseName());
+
+// Enter presses the button that has the focus, as Space does.
+TEST_F(KeyboardPlay, EnterPressesTheFocusedButton) {
+    const Puzzle puzzle = PuzzleMaker(211).Shuffled(4);
+    driver->Type(puzzle.start);
+    driver->Press(Key::Tab);
+    driver->Type(puzzle.target);
+    AltNext();
+    AltNext();
+    ASSERT_NO_FATAL_FAILURE(ExpectPage(2));
+    driver->Press(Key::Right);
+    ExpectFocusOn(form->Button1, "Back");
+    driver->Press(Key::Enter);
+    ASSERT_NO_FATAL_FAILURE(ExpectPage(1));
+    AltNext();
+    ExpectFocusOn(form->Button2, "Next");
+    const auto seen = AnsweringMessages([this] { driver->Press(Key::Enter); });
+    EXPECT_TRUE(seen.empty());
+    ASSERT_NO_FATAL_FAILURE(ExpectPage(wizard::PressButtonStep(1)));
+}
+
+// What a screen reader says as each page appears. The page's lines are never reached by
+// moving to them, so they come with the control that takes the focus, and with the window;
+// a number field says what it takes, and Next, while disabled, what it waits for.
+class ScreenReader : public KeyboardPlay {
+protected:
+    // The lines as the labels show them, the empty ones left out, each without its edge blanks.
+    std::string SpokenLines() const {
+        std::string spoken;
+        for (const platform::TLabel* label : {form->Label1, form->Label2, form->Label3,
+                                              form->Label4, form->Label5, form->Label6,
+                                              form->Label7}) {
+            const std::string line = label->Caption();
+            const std::size_t first = line.find_first_not_of(' ');
+            if (first == std::string::npos) {
+                continue;
+            }
+            spoken += (spoken.empty() ? "" : " ") +
+                      line.substr(first, line.find_last_not_of(' ') - first + 1);
+        }
+        return spoken;
+    }
+
+    static std::string Joined(const std::string& first, std::string_view second) {
+        return first + " " + std::string(second);
+    }
+
+    void ExpectSaid(platform::TControl* focus, const std::string& description,
+                    std::string_view nextWaitsFor) {
+        SCOPED_TRACE("step " + std::to_string(form->State.Step));
+        ExpectFocusOn(focus, "the page's control");
+        const std::string lines = SpokenLines();
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(driver->SpokenDescription(*focus), description);
+        const auto window = driver->SpokenWindow(*form);
+        EXPECT_TRUE(window.dialog);
+        EXPECT_EQ(window.name, kTitle);
+        EXPECT_EQ(window.description, lines) << "the window says the page, not the hint";
+        for (platform::TEdit* field : {form->Edit1, form->Edit2, form->Edit3}) {
+            if (field != focus) {
+                EXPECT_EQ(driver->SpokenDescription(*field), kNumberFieldDescription);
+            }
+        }
+        if (focus != form->Button2) {
+            EXPECT_EQ(driver->SpokenDescription(*form->Button2), nextWaitsFor);
+        }
+        if (focus != form->Button1) {
+            EXPECT_EQ(driver->SpokenDescription(*form->Button1), "");
+        }
+    }
+
+    static constexpr std::string_view kNumberFieldDescription =
+        wizard::texts::kNumberFieldDescription;
+};
+
+TEST_F(ScreenReader, EveryPageIsSaidWithTheControlThatTakesTheFocus) {
+    const Puzzle puzzle = PuzzleMaker(57).Shuffled(4);
+    const auto& [hidden, start, target] = puzzle;
+    SimulatedGame game(hidden, start);
+    using namespace wizard::texts;
+
+    ExpectSaid(form->Edit1, Joined(SpokenLines(), kNumberFieldDescription), kNextWaitsForNumbers);
+    driver->Type(start);
+    driver->Press(Key::Tab);
+    driver->Type(start); // the same number twice
+    EXPECT_EQ(driver->SpokenDescription(*form->Button2), kNextWaitsForNumbers);
+    for (std::size_t i = 0; i < start.size(); ++i) {
+        driver->Press(Key::Backspace);
+    }
+    driver->Type(target);
+    EXPECT_EQ(driver->SpokenDescription(*form->Button2), "") << "Next waits for nothing";
+    AltNext();
+    ExpectSaid(form->SpinEdit1, SpokenLines(), "");
+    AltNext();
+    ExpectSaid(form->Button2, SpokenLines(), "");
+    AltNext();
+    for (int k = 1; k <= engine::kButtonCount; ++k) {
+        SCOPED_TRACE("button " + std::to_string(k));
+        ExpectSaid(form->Edit3, Joined(SpokenLines(), kNumberFieldDescription),
+                   kNextWaitsForChangedNumber);
+        ASSERT_NO_FATAL_FAILURE(TypeChangedNumber(game));
+        EXPECT_EQ(driver->SpokenDescription(*form->Button2), "");
+        AltNext();
+        ExpectSaid(form->Button2, SpokenLines(), "");
+        game.Press(k, 5);
+        AltNext();
+    }
+    ExpectSaid(form->Button2, SpokenLines(), "");
+    AltNext();
+    ExpectFocusOn(form->ListBox1, "the listing");
+    ASSERT_GT(form->ListBox1->Items().Count(), 0);
+    const std::string task = form->ListBox1->Items()[0];
+    EXPECT_EQ(driver->SpokenDescription(*form->ListBox1), task);
+    EXPECT_EQ(driver->SpokenWindow(*form).description, task);
+}
+
+TEST_F(ScreenReader, TheOutOfReachPageIsSaidWithBackAndNextSaysThereIsNoWayOn) {
+    driver->Type("000000");
+    driver->Press(Key::Tab);
+    driver->Type("555555");
+    AltNext();
+    ASSERT_NO_FATAL_FAILURE(ChooseMaxPresses(3));
+    AltNext();
+    AltNext();
+    ASSERT_NO_FATAL_FAILURE(ExpectPage(4));
+    ExpectSaid(form->Button1, SpokenLines(), wizard::texts::kNextHasNoWayOn);
+}
 
 } // namespace

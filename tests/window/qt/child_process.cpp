@@ -1,6 +1,7 @@
 #include "child_process.h"
 
 #include <QCoreApplication>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <cstdio>
 
@@ -34,10 +35,10 @@ ChildOutcome RunInChildProcess(const std::string& name,
         child.kill();
         child.waitForFinished(kChildTimeoutMs);
     }
-    outcome.exitStatus = child.exitStatus();
+    outcome.exitedNormally = outcome.finished && child.exitStatus() == QProcess::NormalExit;
     outcome.exitCode = child.exitCode();
-    outcome.standardOutput = child.readAllStandardOutput();
-    outcome.standardError = child.readAllStandardError();
+    outcome.standardOutput = child.readAllStandardOutput().toStdString();
+    outcome.standardError = child.readAllStandardError().toStdString();
     return outcome;
 }
 

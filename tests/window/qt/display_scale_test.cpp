@@ -2,7 +2,9 @@
 // starts, so each scale runs in a fresh copy of this program. The tests of WindowAtScale and
 // MainWindow hold at any scale: they run here at the test run's own scale (100 % unless told
 // otherwise) and again in a copy at every other scale, on a screen large enough for the window.
+#include "case_name.h"
 #include "child_process.h"
+#include "identity_map.h"
 #include "ink.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
@@ -41,7 +43,7 @@ using platform::WidgetOf;
 
 namespace {
 
-constexpr engine::ButtonMap kIdentity = {1, 2, 3, 4, 5, 6};
+using testing_support::kIdentity;
 const std::string kStartNumber = "012345";
 
 // A picture of a box the window opens, beside the window's pictures at the same scale.
@@ -528,7 +530,7 @@ std::string AllPassed(int count) {
 }
 
 std::string Output(const testing_support::ChildOutcome& outcome) {
-    return outcome.standardOutput.toStdString() + outcome.standardError.toStdString();
+    return outcome.standardOutput + outcome.standardError;
 }
 
 using InkSamples = std::map<std::string, Ink>;
@@ -540,7 +542,7 @@ InkSamples InkSamplesAt(const std::vector<EnvironmentChange>& environment) {
     InkSamples samples;
     static const QRegularExpression line(QStringLiteral("^ink (\\S+) (\\d+) (\\d+) (\\d+)$"),
                                          QRegularExpression::MultilineOption);
-    auto matches = line.globalMatch(QString::fromUtf8(outcome.standardOutput));
+    auto matches = line.globalMatch(QString::fromStdString(outcome.standardOutput));
     while (matches.hasNext()) {
         const QRegularExpressionMatch match = matches.next();
         Ink ink;
@@ -558,7 +560,7 @@ TEST_P(AtDisplayScale, WindowTestsPass) {
     const testing_support::ChildOutcome outcome = testing_support::RunInChildProcess(
         kWindowTestsRoutine, ScaleEnvironment(GetParam(), chosen.filter));
     ASSERT_TRUE(outcome.finished) << Output(outcome);
-    const std::string out = outcome.standardOutput.toStdString();
+    const std::string out = outcome.standardOutput;
     char ratio[64];
     std::snprintf(ratio, sizeof ratio, "device pixel ratio %g\n", GetParam().ratio);
     EXPECT_EQ(out.rfind(ratio, 0), 0u) << out;
@@ -604,7 +606,7 @@ INSTANTIATE_TEST_SUITE_P(DisplayScale, AtDisplayScale,
                                            ScaleCase{"ScreenDpi120", 1.25, "", "", 120},
                                            ScaleCase{"ScreenDpi144", 1.5, "", "", 144},
                                            ScaleCase{"FontDpi144", 1.5, "", "144", 96}),
-                         [](const auto& param) { return std::string(param.param.name); });
+                         testing_support::CaseName());
 
 TEST(DisplayScale, WindowFollowsTheScaleOfTheScreenItMovesTo) {
     QTemporaryDir folder;
@@ -626,7 +628,7 @@ TEST(DisplayScale, WindowFollowsTheScaleOfTheScreenItMovesTo) {
         testing_support::RunInChildProcess(kWindowTestsRoutine, environment);
     ASSERT_TRUE(outcome.finished) << Output(outcome);
     EXPECT_EQ(outcome.exitCode, 0) << Output(outcome);
-    const std::string out = outcome.standardOutput.toStdString();
+    const std::string out = outcome.standardOutput;
     EXPECT_NE(out.find(AllPassed(chosen.count)), std::string::npos) << out;
     EXPECT_EQ(out.find("SKIPPED"), std::string::npos) << out;
 }

@@ -4,6 +4,7 @@
 #include "platform/qt/text.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -319,6 +320,55 @@ public:
         return seen;
     }
 
+    void AnsweringMessagesAsTheyOpen(
+        platform::TForm& form, const std::function<void()>& action,
+        const std::function<void(const OpenedMessage&)>& opened) override {
+        QWidget* window = platform::WidgetOf(form);
+        QTimer timer;
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [window, &opened] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                return;
+            }
+            opened({Describe(*box), box->parentWidget() == window, window->isMinimized(),
+                    platform::FromQString(window->windowTitle())});
+            box->button(QMessageBox::Ok)->click();
+        });
+        timer.start();
+        action();
+        timer.stop();
+    }
+
+    Appearance AppearanceOf(platform::TForm& form) override {
+        QWidget* window = platform::WidgetOf(form);
+        const Qt::WindowFlags flags = window->windowFlags();
+        return {window->isMinimized(), flags.testFlag(Qt::WindowStaysOnTopHint),
+                flags.testFlag(Qt::WindowMinimizeButtonHint),
+                flags.testFlag(Qt::WindowSystemMenuHint), window->isVisible()};
+    }
+
+    bool Active(platform::TForm& form) override {
+        return QApplication::activeWindow() == platform::WidgetOf(form);
+    }
+
+    std::unique_ptr<CaptionRecord> RecordCaptions(platform::TForm& form) override {
+        return std::make_unique<QtCaptionRecord>(*this, form);
+    }
+
+    rtl::AnsiString AccessibleName(platform::TControl& control) override {
+        return platform::FromQString(platform::WidgetOf(control)->accessibleName());
+    }
+
+    int TextWidth(platform::TControl& control, std::string_view text) override {
+        return platform::WidgetOf(control)->fontMetrics().horizontalAdvance(
+            platform::ToQString(text));
+    }
+
+    int TextAreaWidth(platform::TControl& control) override {
+        return platform::WidgetOf(control)->contentsRect().width();
+    }
+
     bool Minimised(platform::TForm& form) override {
         return platform::WidgetOf(form)->isMinimized();
     }
@@ -364,6 +414,23 @@ public:
         return !platform::WidgetOf(form)->windowIcon().isNull();
     }
 
+    WindowSpeech SpokenWindow(platform::TForm& form) override {
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(WidgetOf(form));
+        if (window == nullptr) {
+            return {};
+        }
+        return {window->role() == QAccessible::Dialog,
+                platform::FromQString(window->text(QAccessible::Name)),
+                platform::FromQString(window->text(QAccessible::Description))};
+    }
+
+    rtl::AnsiString SpokenDescription(platform::TControl& control) override {
+        QAccessibleInterface* accessible =
+            QAccessible::queryAccessibleInterface(WidgetOf(control));
+        return accessible != nullptr ? platform::FromQString(accessible->text(QAccessible::Description))
+                                     : rtl::AnsiString();
+    }
+
     // Pictures drawn at another display scale than 100 % go into a folder of their own, such
     // as pictures/scale-200.
     void SavePicture(platform::TForm& form, const std::string& name) override {
@@ -405,6 +472,28 @@ private:
         }
         return shownWindow;
     }
+
+    // Qt tells the widget of each new title once it is set.
+    class QtCaptionRecord : public CaptionRecord, public QObject {
+    public:
+        QtCaptionRecord(QtDriver& owner, platform::TForm& watched)
+            : driver(owner), form(watched), window(platform::WidgetOf(watched)) {
+            window->installEventFilter(this);
+        }
+        ~QtCaptionRecord() override { window->removeEventFilter(this); }
+        bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+            if (event->type() == QEvent::WindowTitleChange) {
+                changes.push_back(
+                    {platform::FromQString(window->windowTitle()), driver.AppearanceOf(form)});
+            }
+            return false;
+        }
+
+    private:
+        QtDriver& driver;
+        platform::TForm& form;
+        QWidget* window;
+    };
 
     // Qt sends the show event before the window appears.
     class FirstShown : public QObject {

@@ -1,13 +1,9 @@
-// What only the Qt back end has to get right: the stacking of its widgets, the accessible
-// names and the hint timing Qt reports, and how the narrowed lines and the buttons measure in
-// Qt's font metrics.
+// What only the Qt back end has to get right: the stacking of its widgets, the window's icon
+// and the hint timing Qt reports.
 #include "platform/qt/native.h"
 #include "window_fixture.h"
-#include "wizard/pages.h"
 
 #include <QIcon>
-#include <QLabel>
-#include <QPushButton>
 #include <QStyle>
 
 using platform::WidgetOf;
@@ -28,39 +24,8 @@ TEST_F(QtWindow, LaterControlsLieAboveEarlierOnes) {
     EXPECT_LT(level(form->Edit3), level(form->SpinEdit1));
 }
 
-TEST_F(QtWindow, IconHintTimingAndAccessibleNames) {
+TEST_F(QtWindow, IconAndHintTiming) {
     EXPECT_EQ(WidgetOf(*form)->windowIcon().availableSizes().size(), 7);
     EXPECT_EQ(WidgetOf(*form)->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
     EXPECT_EQ(WidgetOf(*form)->toolTipDuration(), 2500);
-
-    const struct {
-        platform::TControl* control;
-        const char* name;
-    } names[] = {{form->Edit1, "Aktuális szám"},
-                 {form->Edit2, "Kirakandó szám"},
-                 {form->Edit3, "Megváltozott szám"},
-                 {form->SpinEdit1, "Max gombnyomás"},
-                 {form->ListBox1, "Megoldás"}};
-    for (const auto& n : names) {
-        EXPECT_EQ(WidgetOf(*n.control)->accessibleName(), QString::fromUtf8(n.name));
-    }
-}
-
-TEST_F(QtWindow, NarrowedLinesFitExactlyAndButtonCaptionsFit) {
-    for (const wizard::Page& page : {wizard::StartPage(), wizard::UnsolvablePage()}) {
-        wizard::TLabel* label = form->Label1;
-        label->SetCaption(page.lines[0]);
-        auto* widget = static_cast<QLabel*>(WidgetOf(*label));
-        const double scale = label->HorizontalScale();
-        const int width = widget->fontMetrics().horizontalAdvance(widget->text());
-        ASSERT_LT(scale, 1.0);
-        // Narrowed just enough, not squeezed.
-        EXPECT_LE(width * scale, widget->contentsRect().width() + 0.5);
-        EXPECT_GE(width * scale, widget->contentsRect().width() - 1.0);
-    }
-    for (wizard::TButton* button : {form->Button1, form->Button2}) {
-        auto* widget = static_cast<QPushButton*>(WidgetOf(*button));
-        EXPECT_LT(widget->fontMetrics().horizontalAdvance(widget->text().remove('&')),
-                  widget->width() - 8);
-    }
 }

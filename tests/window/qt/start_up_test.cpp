@@ -1,5 +1,7 @@
 // The built program started where its window cannot be shown: it says so in one line and ends
 // with exit code 1, instead of Qt's abort.
+#include "case_name.h"
+
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -70,6 +72,6 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"UnknownWindowSystem",
                   {{"QT_QPA_PLATFORM", "nosuchsystem"}},
                   "Could not find the Qt platform plugin \"nosuchsystem\" in \"\""}),
-    [](const auto& param) { return std::string(param.param.name); });
+    testing_support::CaseName());
 
 } // namespace

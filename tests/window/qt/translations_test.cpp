@@ -1,6 +1,7 @@
 // Qt's own texts follow the desktop's language: the number fields' context menu and the
 // standard buttons of a message box. Each language runs in a fresh copy of the program, which
 // takes the language from its environment as the program does.
+#include "case_name.h"
 #include "child_process.h"
 #include "platform/qt/native.h"
 #include "platform/qt/translations.h"
@@ -56,8 +57,8 @@ TEST_P(ToolkitTexts, FollowTheDesktopsLanguage) {
     const testing_support::ChildOutcome outcome = testing_support::RunInChildProcess(
         "toolkit-texts", {{"LANG", c.lang}, {"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANGUAGE", ""}});
     ASSERT_TRUE(outcome.finished);
-    EXPECT_EQ(outcome.exitCode, 0) << outcome.standardError.toStdString();
-    EXPECT_EQ(QString::fromUtf8(outcome.standardOutput).toStdString(), c.texts);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.standardError;
+    EXPECT_EQ(outcome.standardOutput, c.texts);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -68,6 +69,6 @@ INSTANTIATE_TEST_SUITE_P(
                       LanguageCase{"English", "en_US.UTF-8",
                                    "&Undo\n&Redo\nCu&t\n&Copy\n&Paste\nDelete\nSelect All\nOK\n"
                                    "Cancel\n"}),
-    [](const auto& param) { return std::string(param.param.name); });
+    testing_support::CaseName());
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "child_process.h"
 
 #include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
 #include <thread>
 #include <windows.h>
 
@@ -43,9 +46,24 @@ std::string AsLines(const std::string& output) {
     return lines;
 }
 
+// Sets the variable, or removes it for an empty value, and gives back what it was.
+std::pair<bool, std::string> SetVariable(const std::string& variable, const std::string& value) {
+    std::pair<bool, std::string> was{false, {}};
+    const DWORD size = GetEnvironmentVariableA(variable.c_str(), nullptr, 0);
+    if (size > 0) {
+        std::string old(size, '\0');
+        const DWORD length = GetEnvironmentVariableA(variable.c_str(), old.data(), size);
+        old.resize(length);
+        was = {true, old};
+    }
+    SetEnvironmentVariableA(variable.c_str(), value.empty() ? nullptr : value.c_str());
+    return was;
+}
+
 } // namespace
 
-ChildOutcome RunInChildProcess(const std::string& name) {
+ChildOutcome RunInChildProcess(const std::string& name,
+                               const std::vector<EnvironmentChange>& environmentChanges) {
     SECURITY_ATTRIBUTES inherited{};
     inherited.nLength = sizeof inherited;
     inherited.bInheritHandle = TRUE;
@@ -71,11 +89,19 @@ ChildOutcome RunInChildProcess(const std::string& name) {
     startup.hStdOutput = outWrite;
     startup.hStdError = errWrite;
     PROCESS_INFORMATION child{};
-    // The child inherits the environment with the routine's name in it.
-    SetEnvironmentVariableA(kChildRoutineVariable, name.c_str());
+    // The child inherits the environment with the routine's name and the changes in it; this
+    // process's own is put back afterwards.
+    std::vector<std::pair<std::string, std::pair<bool, std::string>>> previous;
+    previous.emplace_back(kChildRoutineVariable, SetVariable(kChildRoutineVariable, name));
+    for (const auto& [variable, value] : environmentChanges) {
+        previous.emplace_back(variable, SetVariable(variable, value));
+    }
     const BOOL started = CreateProcessW(program, commandLine.data(), nullptr, nullptr, TRUE, 0,
                                         nullptr, nullptr, &startup, &child);
-    SetEnvironmentVariableA(kChildRoutineVariable, nullptr);
+    for (auto it = previous.rbegin(); it != previous.rend(); ++it) {
+        SetEnvironmentVariableA(it->first.c_str(),
+                                it->second.first ? it->second.second.c_str() : nullptr);
+    }
     CloseHandle(outWrite);
     CloseHandle(errWrite);
     PipeReader out(outRead);
@@ -86,7 +112,11 @@ ChildOutcome RunInChildProcess(const std::string& name) {
             TerminateProcess(child.hProcess, 124);
             WaitForSingleObject(child.hProcess, kChildTimeoutMs);
         }
-        GetExitCodeProcess(child.hProcess, &outcome.exitCode);
+        DWORD exitCode = 0;
+        GetExitCodeProcess(child.hProcess, &exitCode);
+        outcome.exitCode = static_cast<int>(exitCode);
+        // A crash ends a process with the code of its exception, whose two top bits are set.
+        outcome.exitedNormally = outcome.finished && (exitCode & 0xC0000000u) != 0xC0000000u;
         CloseHandle(child.hThread);
         CloseHandle(child.hProcess);
     }

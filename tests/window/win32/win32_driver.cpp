@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <commctrl.h>
+#include <oleacc.h>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <map>
@@ -544,6 +545,58 @@ public:
         return std::move(seen);
     }
 
+    void AnsweringMessagesAsTheyOpen(
+        platform::TForm& form, const std::function<void()>& action,
+        const std::function<void(const OpenedMessage&)>& opened) override {
+        const HWND window = form.GetNative().window;
+        reportOpened = [window, &opened] {
+            for (HWND box : ShownMessageBoxes()) {
+                opened({Describe(box), GetWindow(box, GW_OWNER) == window,
+                        IsIconic(window) != FALSE, Narrow(platform::win32::WindowText(window))});
+                AnswerOk(box);
+            }
+        };
+        const UINT_PTR timer = SetTimer(nullptr, 0, kAnswerEveryMs, ReportOpenedBoxes);
+        action();
+        KillTimer(nullptr, timer);
+        reportOpened = nullptr;
+    }
+
+    Appearance AppearanceOf(platform::TForm& form) override {
+        return AppearanceOfWindow(form.GetNative().window);
+    }
+
+    bool Active(platform::TForm& form) override {
+        return GetActiveWindow() == form.GetNative().window;
+    }
+
+    std::unique_ptr<CaptionRecord> RecordCaptions(platform::TForm& form) override {
+        return std::make_unique<Win32CaptionRecord>(form.GetNative().window);
+    }
+
+    rtl::AnsiString AccessibleName(platform::TControl& control) override {
+        return Narrow(control.GetNative().accessibleName);
+    }
+
+    int TextWidth(platform::TControl& control, std::string_view text) override {
+        const HWND window = control.GetNative().window;
+        const HDC dc = GetDC(window);
+        const HGDIOBJ was =
+            SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
+        const std::wstring wide = Widen(text);
+        SIZE extent{};
+        GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
+        SelectObject(dc, was);
+        ReleaseDC(window, dc);
+        return extent.cx;
+    }
+
+    int TextAreaWidth(platform::TControl& control) override {
+        RECT client{};
+        GetClientRect(control.GetNative().window, &client);
+        return client.right;
+    }
+
     bool Minimised(platform::TForm& form) override {
         return IsIconic(form.GetNative().window) != FALSE;
     }
@@ -625,6 +678,18 @@ public:
         const auto small = SendMessageW(window, WM_GETICON, ICON_SMALL, 0);
         const HICON standard = LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_APPLICATION));
         return big != 0 && small != 0 && reinterpret_cast<HICON>(big) != standard;
+    }
+
+    // What the back end gave the accessibility service, which Wine does not offer.
+    WindowSpeech SpokenWindow(platform::TForm& form) override {
+        const platform::TForm::Native& peer = form.GetNative();
+        return {peer.accessibleRole == ROLE_SYSTEM_DIALOG,
+                platform::win32::Narrow(platform::win32::WindowText(peer.window)),
+                platform::win32::Narrow(peer.accessibleDescription)};
+    }
+
+    rtl::AnsiString SpokenDescription(platform::TControl& control) override {
+        return platform::win32::Narrow(control.GetNative().accessibleDescription);
     }
 
     void SavePicture(platform::TForm& form, const std::string& name) override {
@@ -826,6 +891,45 @@ private:
         return text;
     }
 
+    static Appearance AppearanceOfWindow(HWND window) {
+        const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+        return {IsIconic(window) != FALSE,
+                (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0,
+                (style & WS_MINIMIZEBOX) != 0, (style & WS_SYSMENU) != 0,
+                IsWindowVisible(window) != FALSE};
+    }
+
+    // Sees each caption as the window takes it, through the window's own handling.
+    class Win32CaptionRecord : public CaptionRecord {
+    public:
+        explicit Win32CaptionRecord(HWND watched) : window(watched) {
+            SetWindowSubclass(window, Record, 0, reinterpret_cast<DWORD_PTR>(this));
+        }
+        ~Win32CaptionRecord() override { RemoveWindowSubclass(window, Record, 0); }
+        Win32CaptionRecord(const Win32CaptionRecord&) = delete;
+        Win32CaptionRecord& operator=(const Win32CaptionRecord&) = delete;
+
+    private:
+        static LRESULT CALLBACK Record(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                       UINT_PTR /*id*/, DWORD_PTR data) {
+            const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+            if (message == WM_SETTEXT) {
+                reinterpret_cast<Win32CaptionRecord*>(data)->changes.push_back(
+                    {Narrow(reinterpret_cast<const wchar_t*>(lParam)),
+                     AppearanceOfWindow(window)});
+            }
+            return result;
+        }
+
+        HWND window;
+    };
+
+    static void CALLBACK ReportOpenedBoxes(HWND, UINT, UINT_PTR, DWORD) {
+        if (reportOpened) {
+            reportOpened();
+        }
+    }
+
     // Answers each shown message box as the player chooses; one that three answers left open
     // is closed with its OK button.
     static void CALLBACK AnswerMessageBoxes(HWND, UINT, UINT_PTR, DWORD) {
@@ -919,6 +1023,7 @@ private:
     static inline std::map<HWND, int> answers; // the boxes seen, and how often answered
     static inline std::function<Answer()> chooser;
     static inline std::vector<SeenMessage> seen;
+    static inline std::function<void()> reportOpened; // while a message box's opening is told
     static inline bool pastePicked = false;
     static inline int menuTicks = 0;
     // Shared with the hook procedure, which takes no context either.

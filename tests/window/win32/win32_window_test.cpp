@@ -7,7 +7,6 @@
 #include "platform/win32/native.h"
 #include "platform/win32/text.h"
 #include "window_fixture.h"
-#include "wizard/pages.h"
 #include "wizard/texts.h"
 
 #include <algorithm>
@@ -19,7 +18,6 @@
 using testing_support::Bounds;
 using testing_support::Key;
 using testing_support::WindowTest;
-using namespace rtl::literals;
 
 namespace {
 
@@ -143,20 +141,6 @@ TEST_F(Win32Window, NoWindowButAControlsOwnIsTakenForAControl) {
     EXPECT_EQ(boxLookUp.button, nullptr) << "a message box's button";
 }
 
-TEST_F(Win32Window, FieldsAreNamedAfterTheirCaptions) {
-    const struct {
-        platform::TControl* control;
-        std::string_view name;
-    } names[] = {{form->Edit1, "Aktuális szám"_cp1252},
-                 {form->Edit2, "Kirakandó szám"_cp1252},
-                 {form->Edit3, "Megváltozott szám"_cp1252},
-                 {form->SpinEdit1, "Max gombnyomás"_cp1252},
-                 {form->ListBox1, "Megoldás"_cp1252}};
-    for (const auto& n : names) {
-        EXPECT_EQ(n.control->GetNative().accessibleName, platform::win32::Widen(n.name));
-    }
-}
-
 TEST_F(Win32Window, FontIsTheOutlineDialogFontAtEightPoints) {
     const platform::TForm::Native& native = form->GetNative();
     ASSERT_EQ(native.dpi, 96u) << "the tests expect a screen of 96 dpi";
@@ -168,33 +152,6 @@ TEST_F(Win32Window, FontIsTheOutlineDialogFontAtEightPoints) {
         EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(WindowOf(control), WM_GETFONT, 0, 0)),
                   native.font);
     }
-}
-
-TEST_F(Win32Window, NarrowedLinesFitExactlyAndButtonCaptionsFit) {
-    const HWND label = WindowOf(form->Label1);
-    const HDC dc = GetDC(label);
-    SelectObject(dc, form->GetNative().font);
-    const auto widthOf = [dc](std::string_view text) {
-        const std::wstring wide = platform::win32::Widen(text);
-        SIZE extent{};
-        GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
-        return extent.cx;
-    };
-    RECT client{};
-    GetClientRect(label, &client);
-    for (const wizard::Page& page : {wizard::StartPage(), wizard::UnsolvablePage()}) {
-        form->Label1->SetCaption(page.lines[0]);
-        const double scale = form->Label1->HorizontalScale();
-        ASSERT_LT(scale, 1.0);
-        EXPECT_NEAR(widthOf(page.lines[0]) * scale, client.right, 0.5);
-    }
-    for (wizard::TButton* button : {form->Button1, form->Button2}) {
-        std::string caption = button->Caption();
-        std::erase(caption, '&');
-        EXPECT_LT(widthOf(caption),
-                  PlaceOf(WindowOf(button)).right - PlaceOf(WindowOf(button)).left - 8);
-    }
-    ReleaseDC(label, dc);
 }
 
 TEST_F(Win32Window, LayoutAndFontFollowTheMonitorsDensity) {
@@ -378,17 +335,6 @@ bool BarShown(HWND window, LONG bar) {
     return GetScrollBarInfo(window, bar, &info) && (info.rgstate[0] & STATE_SYSTEM_INVISIBLE) == 0;
 }
 
-int TextWidth(HWND window, const std::wstring& text) {
-    const HDC dc = GetDC(window);
-    const HGDIOBJ old =
-        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
-    SIZE extent{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-    SelectObject(dc, old);
-    ReleaseDC(window, dc);
-    return extent.cx;
-}
-
 } // namespace
 
 TEST_F(Win32Window, SolutionListScrollsSidewaysOnlyForALineWiderThanTheList) {
@@ -411,11 +357,10 @@ TEST_F(Win32Window, SolutionListScrollsSidewaysOnlyForALineWiderThanTheList) {
         EXPECT_GE(range.nMax + 1, widest);
         EXPECT_EQ(static_cast<LONG>(range.nPage), client.right);
     };
-    const auto widestLine = [this, list] {
+    const auto widestLine = [this] {
         int widest = 0;
         for (int i = 0; i < form->ListBox1->Items().Count(); ++i) {
-            widest = std::max(
-                widest, TextWidth(list, platform::win32::Widen(form->ListBox1->Items()[i])));
+            widest = std::max(widest, driver->TextWidth(*form->ListBox1, form->ListBox1->Items()[i]));
         }
         return widest;
     };
@@ -458,7 +403,7 @@ TEST_F(Win32Window, SolutionListScrollsSidewaysOnlyForALineWiderThanTheList) {
     std::string wide = "Wide";
     RECT client{};
     GetClientRect(list, &client);
-    while (TextWidth(list, platform::win32::Widen(wide)) <= client.right + 20) {
+    while (driver->TextWidth(*form->ListBox1, wide) <= client.right + 20) {
         wide += " and wider";
     }
     form->ListBox1->Items().Add(wide);
