@@ -14,10 +14,7 @@ namespace platform {
 namespace web {
 
 int ButtonKeyDown(TButton& button, const KeyStroke& stroke, int special) {
-    // Enter presses no button: the window has no default button.
-    if (stroke.kind == KeyStroke::Kind::Enter) {
-        return kKeyHandled;
-    }
+    // Space and Enter press the focused button by the browser's own handling.
     if (!stroke.ctrl && !stroke.alt) {
         switch (static_cast<SpecialKey>(special)) {
         case SpecialKey::Left:

@@ -141,6 +141,11 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     }
 }
 
+void TControl::SetAccessibleDescription(const rtl::AnsiString& description) {
+    const std::u16string wide = web::Widen(description);
+    web_control_set_description(native->element, wide.data(), static_cast<int>(wide.size()));
+}
+
 void TControl::SetAccessibleName(const rtl::AnsiString& name) {
     const std::u16string wide = web::Widen(name);
     web_control_set_name(native->element, wide.data(), static_cast<int>(wide.size()));

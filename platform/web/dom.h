@@ -13,6 +13,8 @@ void web_form_show(int form);
 void web_form_set_minimised(int form, bool minimised);
 void web_form_set_minimise_box(int form, bool shown);
 void web_form_focus_itself(int form);
+void web_form_set_description(int form, const char16_t* text, int length);
+void web_form_set_on_top(int form, bool onTop);
 
 int web_control_create(int form, int kind);
 void web_control_destroy(int control);
@@ -24,6 +26,9 @@ int web_focused_control(int form);
 void web_control_set_bounds(int control, int left, int top, int width, int height);
 void web_control_set_name(int control, const char16_t* text, int length);
 void web_control_place_in_tab_order(int control);
+// Said after the control's name and value when it takes the focus, and again when it changes
+// while the control has the focus.
+void web_control_set_description(int control, const char16_t* text, int length);
 
 // A caption with the index of its accelerator letter in the shown text, or -1.
 void web_set_caption(int control, const char16_t* text, int length, int accelerator);

@@ -103,6 +103,13 @@ TForm::~TForm() {
 
 void TForm::ApplyCaption() {
     web::Hand(web::Widen(caption), web_form_set_caption, native->element);
+    if (native->captionShown) {
+        native->captionShown();
+    }
+}
+
+void TForm::SetAccessibleDescription(const rtl::AnsiString& description) {
+    web::Hand(web::Widen(description), web_form_set_description, native->element);
 }
 
 void TForm::Show() {
@@ -124,8 +131,9 @@ void TForm::ApplyBorderIcons() {
 }
 
 void TForm::ApplyFormStyle() {
-    // The page is the window's only place: nothing on the page can cover it, so staying on
-    // top asks for nothing.
+    // The page is the window's only place: nothing on the page can cover it, and a page cannot
+    // keep its browser above other windows. The window only carries the style.
+    web_form_set_on_top(native->element, formStyle == fsStayOnTop);
 }
 
 void TForm::SetTabOrder(std::initializer_list<TControl*> order) {

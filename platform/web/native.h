@@ -30,6 +30,8 @@ struct TForm::Native {
     bool shown = false;
     // The window's own state: the player minimises and restores it from its title bar too.
     bool minimised = false;
+    // Told of each caption the window shows, as it shows it; only the test driver sets it.
+    std::function<void()> captionShown;
 };
 
 // A control's element on its form.

@@ -266,9 +266,12 @@ mergeInto(LibraryManager.library, {
     // lines are read out politely when a page changes them.
     const surface = document.createElement('div');
     surface.className = 'rovidex-surface';
-    surface.setAttribute('aria-live', 'polite');
+    // What changes in the description of the control that has the focus is read out from here.
+    const spoken = document.createElement('div');
+    spoken.className = 'rovidex-spoken';
+    spoken.setAttribute('aria-live', 'polite');
     client.append(surface);
-    frame.append(bar, client);
+    frame.append(bar, client, spoken);
     // A click on the window itself, on a line of text or on a disabled control (which lets
     // the pointer through) leaves the focus where it is, as on the desktop; so does a click on
     // a field's caption.
@@ -281,7 +284,8 @@ mergeInto(LibraryManager.library, {
     const id = Page.add(frame, 10);
     caption.id = 'rovidex-caption-' + id;
     frame.setAttribute('aria-labelledby', caption.id);
-    frame.rovidex = {bar: bar, caption: caption, client: client, surface: surface, minimise: minimise};
+    frame.rovidex = {bar: bar, caption: caption, client: client, surface: surface, minimise: minimise,
+                     spoken: spoken};
     document.getElementById('rovidex-desk').append(frame);
 
     frame.addEventListener('keydown', Page.onKeyDown);
@@ -333,6 +337,14 @@ mergeInto(LibraryManager.library, {
     const caption = Page.text(text, length);
     Page.elements[id].rovidex.caption.textContent = caption;
     document.title = caption;
+  },
+
+  web_form_set_description: function(id, text, length) {
+    Page.elements[id].setAttribute('aria-description', Page.text(text, length));
+  },
+
+  web_form_set_on_top: function(id, onTop) {
+    Page.elements[id].dataset.onTop = onTop ? 'yes' : 'no';
   },
 
   web_form_set_hint: function(id, text, length) {
@@ -486,6 +498,20 @@ mergeInto(LibraryManager.library, {
     Page.elements[id].rovidexInput.setAttribute('aria-label', Page.text(text, length));
   },
 
+  web_control_set_description: function(id, text, length) {
+    const input = Page.elements[id].rovidexInput;
+    const description = Page.text(text, length);
+    if (input.getAttribute('aria-description') === description) {
+      return;
+    }
+    input.setAttribute('aria-description', description);
+    // A screen reader reads the description as the control takes the focus; a change while it
+    // has the focus is read out through the window's polite live region.
+    if (document.activeElement === input) {
+      Page.formOf(input).rovidex.spoken.textContent = description;
+    }
+  },
+
   web_control_place_in_tab_order: function(id) {
     // The reading order is the tab order: the controls stand in the page in that order.
     const outer = Page.elements[id];
@@ -588,7 +614,15 @@ mergeInto(LibraryManager.library, {
       // The call stack is suspended already, which only the window tests' driver does while it
       // waits for the browser's input: the box cannot suspend it again, so it is answered with
       // OK at once and kept for the driver to read.
-      Page.answeredBoxes.push({error: !!error, text: Page.text(text, length)});
+      const frame = document.querySelector('.rovidex-window');
+      Page.answeredBoxes.push({
+        error: !!error, text: Page.text(text, length),
+        minimised: !!frame && frame.classList.contains('rovidex-minimised'),
+        caption: frame ? frame.rovidex.caption.textContent : '',
+      });
+      if (Module['_rovidex_driver_box_opened']) {
+        Module['_rovidex_driver_box_opened']();
+      }
       return;
     }
     return Asyncify.handleSleep(function(wakeUp) {

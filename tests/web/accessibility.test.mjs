@@ -1,7 +1,8 @@
 // What a screen reader gets, read through the browser's own accessibility tree: the window as a
 // dialog named by its caption, each field a text box named by its caption, the buttons by
-// their captions, the reading order the tab order, and the page's lines in a polite live
-// region, so that they are read out when a page changes them.
+// their captions, the reading order the tab order, and a page's lines as the description of
+// the control that takes the focus (and of the window), so that they are read as the focus
+// lands; a change on the focused control is read out through one polite live region.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
@@ -37,20 +38,24 @@ test('the window, its fields and buttons carry their names in the tab order', as
       (inputs) => inputs.every((i) => i.inputMode === 'numeric')), true,
       'the fields ask for a numeric keyboard');
 
-    // The next page's lines come into the live region, where they are read out.
-    const before = await instructionLines(page);
+    const described = (role) => nodes.filter((node) => node.role.value === role)
+      .map((node) => (node.description ? node.description.value : ''));
+    for (const line of await instructionLines(page)) {
+      assert.ok(described('textbox')[0].includes(line.trim()), `the start field says "${line}"`);
+      assert.ok(described('dialog')[0].includes(line.trim()), `the window says "${line}"`);
+    }
+
+    // The next page's lines come with the spin field, which takes the focus.
     await page.keyboard.type(START);
     await page.keyboard.press('Tab');
     await page.keyboard.type(TARGET);
     await page.keyboard.press('Alt+T');
-    const after = await instructionLines(page);
-    assert.notDeepEqual(after, before);
-    const region = await page.locator('[aria-live="polite"]').innerText();
-    for (const line of after) {
-      assert.ok(region.includes(line), `"${line}" is in the live region`);
-    }
     nodes = await tree(session);
     assert.deepEqual(named(nodes, 'spinbutton'), [NAMES.maxPresses]);
+    const spin = described('spinbutton')[0];
+    for (const line of await instructionLines(page)) {
+      assert.ok(spin.includes(line.trim()), `the spin field says "${line}"`);
+    }
     assert.deepEqual(named(nodes, 'textbox'), [NAMES.start, NAMES.target]);
   } finally {
     await session.close();

@@ -9,8 +9,12 @@ import {pathToFileURL} from 'node:url';
 
 import {chromium} from 'playwright-core';
 
-// ROVIDEX_WINDOW_TESTS_SKIP (a GoogleTest pattern list) leaves tests out when looking into one.
-const SKIP = process.env.ROVIDEX_WINDOW_TESTS_SKIP || '';
+// Left out on the page (ROVIDEX_WINDOW_TESTS_SKIP, a GoogleTest pattern list, replaces this):
+// the internal-error stop's copy of the program is a second page, which ends at Halt, but the
+// test's own call stack, suspended while the copy's click was delivered, then goes on, and
+// what the copy writes in code page 1252 reaches the controller through the page's UTF-8
+// console. The page suite plays the stop with the built page instead.
+const SKIP = process.env.ROVIDEX_WINDOW_TESTS_SKIP ?? '*InternalErrorStop*';
 
 function element(page, id) {
   return page.locator(`[data-rovidex-id="${id}"]`).first();
@@ -164,7 +168,70 @@ async function answer(page, request) {
   }
   case 'answered-boxes':
     return page.evaluate(() => window.rovidexAnsweredBoxes()
-      .map((box) => (box.error ? '1' : '0') + box.text).join('\x1e'));
+      .map((box) => [box.error ? '1' : '0', box.minimised ? '1' : '0', box.caption, box.text]
+        .join('\x1f')).join('\x1e'));
+  case 'spoken': {
+    // What Chromium's accessibility tree gives a screen reader: role, name and description.
+    const cdp = await page.context().newCDPSession(page);
+    try {
+      await cdp.send('Accessibility.enable');
+      const {root} = await cdp.send('DOM.getDocument', {depth: 0});
+      // The spin field's text box, inside the element that holds it and its arrows.
+      let {nodeId} = await cdp.send('DOM.querySelector', {nodeId: root.nodeId,
+        selector: `.rovidex-spin[data-rovidex-id="${args[0]}"] input`});
+      if (!nodeId) {
+        ({nodeId} = await cdp.send('DOM.querySelector', {nodeId: root.nodeId,
+          selector: `[data-rovidex-id="${args[0]}"]`}));
+      }
+      const {nodes} = await cdp.send('Accessibility.getPartialAXTree',
+                                     {nodeId, fetchRelatives: false});
+      const node = nodes[0] || {};
+      if (node.ignored) {
+        // A hidden control is left out of the tree until it is shown; what it will say is
+        // what the page gave it.
+        return page.evaluate((id) => {
+          const outer = document.querySelector(`[data-rovidex-id="${id}"]`);
+          const e = outer.querySelector('input') || outer;
+          return ['', e.getAttribute('aria-label') || e.textContent,
+                  e.getAttribute('aria-description') || ''].join('\x1e');
+        }, args[0]);
+      }
+      return [node.role?.value ?? '', node.name?.value ?? '', node.description?.value ?? '']
+        .join('\x1e');
+    } finally {
+      await cdp.detach();
+    }
+  }
+  case 'appearance':
+    return page.evaluate((id) => {
+      const frame = document.querySelector(`[data-rovidex-id="${id}"]`);
+      return [frame.classList.contains('rovidex-minimised'), frame.dataset.onTop === 'yes',
+              !frame.querySelector('.rovidex-minimise').hidden,
+              !!frame.querySelector('.rovidex-close'), !frame.hidden]
+        .map((on) => (on ? 1 : 0)).join(' ');
+    }, args[0]);
+  case 'active':
+    return page.evaluate((id) => {
+      const frame = document.querySelector(`[data-rovidex-id="${id}"]`);
+      return document.hasFocus() && !frame.hidden && !document.querySelector('dialog[open]')
+        ? 'yes' : 'no';
+    }, args[0]);
+  case 'text-width':
+    return page.evaluate(([id, text]) => {
+      const e = document.querySelector(`[data-rovidex-id="${id}"]`);
+      const style = getComputedStyle(e.matches('input, button') ? e : e.querySelector('input') || e);
+      const canvas = document.createElement('canvas').getContext('2d');
+      canvas.font = `${style.fontSize} ${style.fontFamily}`;
+      return String(Math.round(canvas.measureText(text).width));
+    }, [args[0], args[1]]);
+  case 'text-area-width':
+    return page.evaluate((id) => {
+      const e = document.querySelector(`[data-rovidex-id="${id}"]`);
+      const style = getComputedStyle(e);
+      return String(Math.round(parseFloat(e.style.width) - parseFloat(style.paddingLeft) -
+        parseFloat(style.paddingRight) - parseFloat(style.borderLeftWidth) -
+        parseFloat(style.borderRightWidth)));
+    }, args[0]);
   case 'box-open':
     return (await page.locator('dialog[open]').count()) > 0 ? 'yes' : 'no';
   case 'stroke-down':
@@ -178,6 +245,49 @@ async function answer(page, request) {
   }
 }
 
+// Sets the page up for the driver: its requests are answered with trusted input, what it
+// writes is kept, and a copy of the program it asks for runs in a page of its own.
+async function drive(browser, page, output, driverErrors) {
+  page.on('console', (message) => {
+    output.push(message.text());
+    if (process.env.ROVIDEX_DRIVER_TRACE) {
+      console.log(message.text());
+    }
+  });
+  page.on('pageerror', (error) => output.push(`page error: ${error.message}`));
+  await page.exposeFunction('rovidexDriver', (request) => {
+    if (process.env.ROVIDEX_DRIVER_TRACE) {
+      console.log(`driver: ${request}`);
+    }
+    // A request the controller cannot carry out is reported and answered empty, so that the
+    // test goes on and fails rather than waiting for ever.
+    return answer(page, request).catch((error) => {
+      driverErrors.push(`${request}: ${error.message}`);
+      return '';
+    });
+  });
+  await page.exposeFunction('rovidexRunChild', (routine) => runChild(browser, routine,
+                                                                     driverErrors));
+}
+
+// "<finished> <exited normally> <exit code>", a line break, and what the copy wrote.
+async function runChild(browser, routine, driverErrors) {
+  const page = await browser.newPage({viewport: {width: 800, height: 600}});
+  const output = [];
+  try {
+    await drive(browser, page, output, driverErrors);
+    await page.addInitScript((name) => { window.rovidexChildRoutine = name; }, routine);
+    await page.goto(pathToFileURL(process.env.ROVIDEX_WINDOW_TESTS).href);
+    const ended = await page.waitForFunction(
+      () => window.rovidexExitStatus ?? window.rovidexTestsResult, null,
+      {timeout: 120000, polling: 100}).then((code) => code.jsonValue(), () => undefined);
+    const lines = output.filter((line) => !line.startsWith('page error'));
+    return `${ended === undefined ? 0 : 1} 1 ${ended ?? -1}\n${lines.join('\n')}\n`;
+  } finally {
+    await page.close();
+  }
+}
+
 test('the neutral window tests pass in the page', {timeout: 900000}, async () => {
   const browser = await chromium.launch({executablePath: process.env.ROVIDEX_CHROMIUM,
                                          args: ['--no-sandbox']});
@@ -185,31 +295,7 @@ test('the neutral window tests pass in the page', {timeout: 900000}, async () =>
     const page = await browser.newPage({viewport: {width: 800, height: 600}});
     const output = [];
     const driverErrors = [];
-    page.on('console', (message) => {
-      output.push(message.text());
-      if (process.env.ROVIDEX_DRIVER_TRACE) {
-        console.log(message.text());
-      }
-    });
-    page.on('pageerror', (error) => output.push(`page error: ${error.message}`));
-    await page.exposeFunction('rovidexDriver', (request) => {
-      if (process.env.ROVIDEX_DRIVER_TRACE) {
-        console.log(`driver: ${request}`);
-      }
-      // A request the controller cannot carry out is reported and answered empty, so that the
-      // test goes on and fails rather than waiting for ever.
-      const result = answer(page, request).catch((error) => {
-        driverErrors.push(`${request}: ${error.message}`);
-        return '';
-      });
-      if (process.env.ROVIDEX_DRIVER_TRACE) {
-        result.then(() => page.evaluate(() => {
-          const e = document.activeElement;
-          return `${e.tagName} ${e.getAttribute('aria-label')} "${e.value}"`;
-        })).then((focus) => console.log(`  focus: ${focus}`));
-      }
-      return result;
-    });
+    await drive(browser, page, output, driverErrors);
     await page.addInitScript((skip) => {
       window.rovidexArguments = skip ? [`--gtest_filter=-${skip}`] : [];
     }, SKIP);

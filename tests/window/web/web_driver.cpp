@@ -18,6 +18,22 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
+// The boxes the page has answered since it was last asked, each as its error flag, whether the
+// window was minimised then, the window's caption then and the box's text, separated by the
+// character 31, the boxes by the character 30; UTF-8, made with malloc.
+EM_JS(char*, web_driver_take_boxes, (), {
+    const text = window.rovidexAnsweredBoxes()
+        .map(function(box) {
+            return [box.error ? "1" : "0", box.minimised ? "1" : "0", box.caption, box.text]
+                .join(String.fromCharCode(31));
+        })
+        .join(String.fromCharCode(30));
+    const length = lengthBytesUTF8(text) + 1;
+    const copy = _malloc(length);
+    stringToUTF8(text, copy, length);
+    return copy;
+});
+
 // Hands a request to the page's controller and waits for its answer (UTF-8, made with malloc).
 EM_JS(char*, web_driver_request, (const char* request), {
     return Asyncify.handleSleep(function(wakeUp) {
@@ -32,6 +48,9 @@ EM_JS(char*, web_driver_request, (const char* request), {
 
 namespace testing_support {
 namespace {
+
+// Told of each box the page answers at once while the test waits (see the top of this file).
+const std::function<void(const WindowDriver::OpenedMessage&)>* boxWatcher = nullptr;
 
 // Code page 1252 as UTF-8, which the controller's requests carry.
 std::string Utf8(std::string_view text) {
@@ -154,6 +173,14 @@ std::vector<int> Numbers(const std::string& text) {
     return numbers;
 }
 
+void Watching(const std::function<void()>& action,
+              const std::function<void(const WindowDriver::OpenedMessage&)>& opened) {
+    const std::function<void(const WindowDriver::OpenedMessage&)>* outer = boxWatcher;
+    boxWatcher = &opened;
+    action();
+    boxWatcher = outer;
+}
+
 class WebDriver final : public WindowDriver {
 public:
     void Started(platform::TForm& form) override {
@@ -211,20 +238,8 @@ public:
     }
 
     std::vector<SeenMessage> AnsweringMessages(const std::function<void()>& action) override {
-        Ask({"answered-boxes"});
-        action();
         std::vector<SeenMessage> seen;
-        const std::string boxes = Ask({"answered-boxes"});
-        std::size_t at = 0;
-        while (at < boxes.size()) {
-            std::size_t end = boxes.find('\x1e', at);
-            if (end == std::string::npos) {
-                end = boxes.size();
-            }
-            const std::string box = boxes.substr(at, end - at);
-            seen.push_back({box.front() == '1', rtl::FromUtf16(Utf16(box.substr(1)))});
-            at = end + 1;
-        }
+        Watching(action, [&seen](const OpenedMessage& opened) { seen.push_back(opened.message); });
         return seen;
     }
 
@@ -259,6 +274,83 @@ public:
     }
 
     bool HasIcon(platform::TForm& form) override { return Ask({"icon", Element(form)}) == "yes"; }
+
+    WindowSpeech SpokenWindow(platform::TForm& form) override {
+        const std::string spoken = Ask({"spoken", Element(form)});
+        const std::size_t name = spoken.find('\x1e');
+        const std::size_t description = spoken.find('\x1e', name + 1);
+        if (name == std::string::npos || description == std::string::npos) {
+            return {};
+        }
+        return {spoken.substr(0, name) == "dialog",
+                Narrow(spoken.substr(name + 1, description - name - 1)),
+                Narrow(spoken.substr(description + 1))};
+    }
+
+    rtl::AnsiString SpokenDescription(platform::TControl& control) override {
+        const std::string spoken = Ask({"spoken", Element(control)});
+        const std::size_t description = spoken.rfind('\x1e');
+        return description == std::string::npos ? rtl::AnsiString()
+                                                : Narrow(spoken.substr(description + 1));
+    }
+
+    rtl::AnsiString AccessibleName(platform::TControl& control) override {
+        const std::string spoken = Ask({"spoken", Element(control)});
+        const std::size_t name = spoken.find('\x1e');
+        const std::size_t description = spoken.find('\x1e', name + 1);
+        return name == std::string::npos || description == std::string::npos
+                   ? rtl::AnsiString()
+                   : Narrow(spoken.substr(name + 1, description - name - 1));
+    }
+
+    void AnsweringMessagesAsTheyOpen(
+        platform::TForm& /*form*/, const std::function<void()>& action,
+        const std::function<void(const OpenedMessage&)>& opened) override {
+        Watching(action, opened);
+    }
+
+    Appearance AppearanceOf(platform::TForm& form) override {
+        const std::vector<int> n = Numbers(Ask({"appearance", Element(form)}));
+        if (n.size() != 5) {
+            return {};
+        }
+        return {n[0] != 0, n[1] != 0, n[2] != 0, n[3] != 0, n[4] != 0};
+    }
+
+    bool Active(platform::TForm& form) override {
+        return Ask({"active", Element(form)}) == "yes";
+    }
+
+    // The back end tells of each caption as the window shows it; the appearance is read from
+    // the page's own record of the window, which the page updates as it goes.
+    class WebCaptionRecord : public CaptionRecord {
+    public:
+        WebCaptionRecord(platform::TForm& watched) : form(watched) {
+            form.GetNative().captionShown = [this] {
+                const platform::TForm::Native& peer = form.GetNative();
+                changes.push_back({form.Caption(),
+                                   {peer.minimised, form.FormStyle() == platform::fsStayOnTop,
+                                    form.BorderIcons().Contains(platform::biMinimize), true,
+                                    peer.shown}});
+            };
+        }
+        ~WebCaptionRecord() override { form.GetNative().captionShown = nullptr; }
+
+    private:
+        platform::TForm& form;
+    };
+
+    std::unique_ptr<CaptionRecord> RecordCaptions(platform::TForm& form) override {
+        return std::make_unique<WebCaptionRecord>(form);
+    }
+
+    int TextWidth(platform::TControl& control, std::string_view text) override {
+        return std::atoi(Ask({"text-width", Element(control), Utf8(text)}).c_str());
+    }
+
+    int TextAreaWidth(platform::TControl& control) override {
+        return std::atoi(Ask({"text-area-width", Element(control)}).c_str());
+    }
 
     void SavePicture(platform::TForm& /*form*/, const std::string& name) override {
         Ask({"picture", name});
@@ -299,6 +391,8 @@ public:
     bool MessageBoxOpen() override { return Ask({"box-open"}) == "yes"; }
 
 private:
+    static rtl::AnsiString Narrow(const std::string& utf8) { return rtl::FromUtf16(Utf16(utf8)); }
+
     static std::string StrokeName(const Keystroke& stroke) {
         if (!stroke.character.empty()) {
             return "text:" + stroke.character;
@@ -314,6 +408,37 @@ private:
 };
 
 } // namespace
+
+// The page calls this as it answers a box, while the handler that opened it still runs.
+extern "C" EMSCRIPTEN_KEEPALIVE void rovidex_driver_box_opened() {
+    char* taken = web_driver_take_boxes();
+    const std::string boxes(taken);
+    std::free(taken);
+    std::size_t at = 0;
+    while (at < boxes.size()) {
+        std::size_t end = boxes.find('\x1e', at);
+        if (end == std::string::npos) {
+            end = boxes.size();
+        }
+        std::vector<std::string> fields;
+        std::size_t from = at;
+        for (int i = 0; i < 3; ++i) {
+            const std::size_t unit = boxes.find('\x1f', from);
+            fields.push_back(boxes.substr(from, unit - from));
+            from = unit + 1;
+        }
+        fields.push_back(boxes.substr(from, end - from));
+        const WindowDriver::OpenedMessage opened{
+            {fields[0] == "1", rtl::FromUtf16(Utf16(fields[3]))}, true, fields[1] == "1",
+            rtl::FromUtf16(Utf16(fields[2]))};
+        if (boxWatcher != nullptr) {
+            (*boxWatcher)(opened);
+        } else {
+            ADD_FAILURE() << "a message box the test did not expect: " << opened.message.text;
+        }
+        at = end + 1;
+    }
+}
 
 std::unique_ptr<WindowDriver> MakeDriver() {
     return std::make_unique<WebDriver>();
