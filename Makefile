@@ -1,16 +1,21 @@
 # The two commands of the README, and a few conveniences around CMake.
 #   make run      install what is missing, build the program and start it
-#   make test     install what is missing, and run the whole suite: linux-test and windows-test
+#   make test     install what is missing, and run the whole suite: linux-test, windows-test
+#                 and web-test
 #   make linux-test    build with the sanitizers and run the tests of the Linux program
 #   make package  install what is missing, build the Debian package in $(PACKAGE_BUILD_DIR)
 #   make windows       cross-build the Windows program, $(WINDOWS_BUILD_DIR)/app/rovidex.exe
 #   make windows-test  cross-build and run the Windows tests under Wine
 #   make windows-zip   the Windows program for download, rovidex-<version>-win64.zip
+#   make web           the program as one web page, $(WEB_BUILD_DIR)/rovidex.html
+#   make web-test      the engine's tests as WebAssembly, and the page driven in Chromium
+#   make web-bench     the page's load and search times against the native program's
 
 BUILD_DIR         ?= build
 TEST_BUILD_DIR    ?= build-test
 PACKAGE_BUILD_DIR ?= build-package
 WINDOWS_BUILD_DIR ?= build-windows
+WEB_BUILD_DIR     ?= build-web
 CMAKE_FLAGS       ?=
 
 # `make -jN` hands its job count on to the builds; without it, or with a bare -j, Ninja keeps its
@@ -19,7 +24,7 @@ build_jobs = $(patsubst -j%,%,$(lastword $(filter -j%,$(MAKEFLAGS))))
 with_jobs = $(if $(build_jobs),CMAKE_BUILD_PARALLEL_LEVEL=$(build_jobs))
 
 .PHONY: run test linux-test bench package build configure clean windows windows-test \
-        windows-zip windows-configure
+        windows-zip windows-configure web web-test web-configure web-bench
 
 # Each target installs what its purpose needs and nothing else: starting the program needs
 # neither the tests' tools nor the Windows cross-compiler.
@@ -38,7 +43,7 @@ configure:
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DROVIDEX_BUILD_TESTS=OFF \
 	    -DROVIDEX_BUILD_BENCH=OFF $(CMAKE_FLAGS)
 
-test: linux-test windows-test
+test: linux-test windows-test web-test
 
 linux-test:
 	$(deps) linux-test
@@ -80,5 +85,37 @@ windows-test: windows-configure
 windows-zip: windows
 	./packaging/make-windows-zip $(WINDOWS_BUILD_DIR)
 
+# The page and its tests share one Release build, as the Windows program's do.
+web_purpose = web
+web-test: web_purpose = web-test
+web-configure:
+	$(deps) $(web_purpose)
+	cmake -S . -B $(WEB_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	    -DCMAKE_TOOLCHAIN_FILE=cmake/emscripten.cmake -DROVIDEX_BUILD_BENCH=OFF $(CMAKE_FLAGS)
+
+web: web-configure
+	$(with_jobs) cmake --build $(WEB_BUILD_DIR) --target rovidex
+
+# The browser suite's npm package, exactly as tests/web/package-lock.json pins it; Debian's
+# Chromium drives the page, so no browser is downloaded.
+web-test: web-configure
+	cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund
+	$(with_jobs) cmake --build $(WEB_BUILD_DIR)
+	ctest --test-dir $(WEB_BUILD_DIR) --output-on-failure
+
+# The page's timings against the native program's, as ratios: a Release build of each.
+web-bench:
+	$(deps) web-bench
+	cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund
+	cmake -S . -B $(WEB_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	    -DCMAKE_TOOLCHAIN_FILE=cmake/emscripten.cmake -DROVIDEX_BUILD_BENCH=ON $(CMAKE_FLAGS)
+	$(with_jobs) cmake --build $(WEB_BUILD_DIR) --target rovidex search-time
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DROVIDEX_BUILD_TESTS=OFF \
+	    -DROVIDEX_BUILD_BENCH=ON $(CMAKE_FLAGS)
+	$(with_jobs) cmake --build $(BUILD_DIR) --target rovidex search-time
+	node bench/page_bench.mjs $(WEB_BUILD_DIR)/rovidex.html \
+	    $(WEB_BUILD_DIR)/bench/search-time.html $(BUILD_DIR)/bench/search-time \
+	    $(BUILD_DIR)/app/rovidex
+
 clean:
-	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR) $(PACKAGE_BUILD_DIR) $(WINDOWS_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR) $(PACKAGE_BUILD_DIR) $(WINDOWS_BUILD_DIR) $(WEB_BUILD_DIR)

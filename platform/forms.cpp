@@ -2,13 +2,13 @@
 
 #include "platform/controls.h"
 
-#include <ranges>
-
 namespace platform {
 
 TForm::OwnedControls::~OwnedControls() {
-    for (TControl* control : std::views::reverse(controls)) {
-        delete control;
+    // Reverse iterators rather than a reversed view: the page's standard library has no
+    // views::reverse.
+    for (auto control = controls.rbegin(); control != controls.rend(); ++control) {
+        delete *control;
     }
 }
 

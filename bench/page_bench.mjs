@@ -1,0 +1,124 @@
+// The page against the native program, as ratios (not a test: nothing here passes or fails):
+//   * load to window shown: the page opened from disk in headless Chromium, from the start of
+//     navigation to the frame that first paints the window, against the Linux program started
+//     on a virtual X server until its window is mapped;
+//   * a search: bench/search_time.cpp built into a page and natively, the first search of a run
+//     and the mean of the repeated ones.
+// Run by `make web-bench`:
+//   node bench/page_bench.mjs <page> <search page> <native search-time> <native rovidex>
+import {execFileSync, spawn} from 'node:child_process';
+import {createRequire} from 'node:module';
+import {pathToFileURL} from 'node:url';
+
+const require = createRequire(new URL('../tests/web/package.json', import.meta.url));
+const {chromium} = require('playwright-core');
+
+const [pagePath, searchPagePath, nativeSearch, nativeProgram] = process.argv.slice(2);
+const RUNS = 10;
+const TITLE = 'Ardumar Rovidex II Pre release';
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
+}
+
+function searchLines(text) {
+  const found = {};
+  for (const line of text.split('\n')) {
+    const m = /^search (\S+) first (\S+) repeated (\S+)$/.exec(line.trim());
+    if (m) {
+      found[m[1]] = {first: Number(m[2]), repeated: Number(m[3])};
+    }
+  }
+  return found;
+}
+
+async function pageLoads(browser) {
+  const times = [];
+  for (let i = 0; i < RUNS; ++i) {
+    const page = await browser.newPage();
+    await page.addInitScript(() => {
+      new MutationObserver((changes, observer) => {
+        if (document.querySelector('.rovidex-window:not([hidden])')) {
+          observer.disconnect();
+          requestAnimationFrame(() => { window.rovidexShownAt = performance.now(); });
+        }
+      }).observe(document, {subtree: true, childList: true, attributes: true});
+    });
+    await page.goto(pathToFileURL(pagePath).href);
+    await page.waitForFunction(() => window.rovidexShownAt !== undefined);
+    times.push(await page.evaluate(() => window.rovidexShownAt));
+    await page.close();
+  }
+  return median(times);
+}
+
+async function pageSearch(browser) {
+  const page = await browser.newPage();
+  const output = [];
+  page.on('console', (message) => output.push(message.text()));
+  await page.goto(pathToFileURL(searchPagePath).href);
+  const deadline = Date.now() + 120000;
+  while (Object.keys(searchLines(output.join('\n'))).length < 2 && Date.now() < deadline) {
+    await new Promise((done) => setTimeout(done, 100));
+  }
+  await page.close();
+  return searchLines(output.join('\n'));
+}
+
+function sleep(ms) {
+  return new Promise((done) => setTimeout(done, ms));
+}
+
+// The Linux program on its own virtual X server: from its start until its window is mapped.
+async function nativeLoads() {
+  const xvfb = spawn('Xvfb', [':97', '-screen', '0', '1024x768x24', '-nolisten', 'tcp'],
+                     {stdio: 'ignore'});
+  await sleep(1000);
+  const env = {...process.env, DISPLAY: ':97'};
+  delete env.WAYLAND_DISPLAY;
+  const times = [];
+  try {
+    for (let i = 0; i < RUNS; ++i) {
+      const began = performance.now();
+      const program = spawn(nativeProgram, [], {env, stdio: 'ignore'});
+      for (;;) {
+        try {
+          execFileSync('xdotool', ['search', '--onlyvisible', '--name', TITLE],
+                       {env, stdio: 'ignore'});
+          break;
+        } catch {
+          await sleep(2);
+        }
+      }
+      times.push(performance.now() - began);
+      program.kill();
+      await new Promise((done) => program.on('exit', done));
+    }
+  } finally {
+    xvfb.kill();
+  }
+  return median(times);
+}
+
+const browser = await chromium.launch({executablePath: '/usr/bin/chromium', args: ['--no-sandbox']});
+const pageLoad = await pageLoads(browser);
+const pageSearches = await pageSearch(browser);
+await browser.close();
+const nativeSearches = searchLines(execFileSync(nativeSearch, {encoding: 'utf8'}));
+const nativeLoad = nativeProgram ? await nativeLoads() : NaN;
+
+const ratio = (a, b) => (b > 0 ? (a / b).toFixed(2) : 'n/a');
+console.log(`load to window shown: page ${pageLoad.toFixed(1)} ms, native ${nativeLoad.toFixed(1)} ms,` +
+            ` ratio ${ratio(pageLoad, nativeLoad)}`);
+for (const name of Object.keys(nativeSearches)) {
+  const p = pageSearches[name];
+  const n = nativeSearches[name];
+  if (!p) {
+    console.log(`search ${name}: the page gave no time`);
+    continue;
+  }
+  console.log(`search ${name}: first page ${p.first.toFixed(3)} ms / native ${n.first.toFixed(3)} ms` +
+              ` = ${ratio(p.first, n.first)}; repeated page ${p.repeated.toFixed(4)} ms /` +
+              ` native ${n.repeated.toFixed(4)} ms = ${ratio(p.repeated, n.repeated)}`);
+}

@@ -1,0 +1,72 @@
+// The application object in a page: the browser is the window system, and its event loop is
+// the message loop. Run hands the thread back to the browser with the program kept alive;
+// the page's events then call into the program.
+#include "platform/application.h"
+
+#include "platform/dialogs.h"
+#include "platform/forms.h"
+#include "platform/rules.h"
+#include "platform/web/dom.h"
+#include "platform/web/hint.h"
+#include "platform/web/native.h"
+
+#include <emscripten.h>
+
+namespace platform {
+namespace web {
+namespace {
+
+TForm* mainForm = nullptr;
+
+constexpr std::string_view kProgramTitle = "Rovidex";
+
+} // namespace
+
+TForm* MainForm() {
+    return mainForm;
+}
+
+} // namespace web
+
+void ShowException(const rtl::Exception& error) {
+    web::ShowMessageBox(ExceptionText(error), web::kProgramTitle, true);
+}
+
+// A page always has its document to show the window in, so there is nothing to connect.
+struct TApplication::Native {};
+
+TApplication::TApplication(int& /*argc*/, char** /*argv*/) : native(std::make_unique<Native>()) {}
+
+TApplication::~TApplication() {
+    web::mainForm = nullptr;
+}
+
+void TApplication::Initialize() {
+    web_initialize();
+    web::InstallHintTiming();
+}
+
+void TApplication::Adopt(std::unique_ptr<TForm> form) {
+    mainForm = std::move(form);
+    web::mainForm = mainForm.get();
+}
+
+int TApplication::Run() {
+    // Nothing after this runs: main's objects, the window among them, stay as they are while
+    // the browser delivers the page's events, until the page is closed or the program ends.
+    emscripten_exit_with_live_runtime();
+    return 0;
+}
+
+} // namespace platform
+
+extern "C" {
+
+// The window's close box: closing the main window ends the program, as on the desktop.
+EMSCRIPTEN_KEEPALIVE void rovidex_close(int formElement) {
+    if (platform::web::FormOf(formElement) == platform::web::MainForm()) {
+        platform::Halt(0);
+    }
+}
+
+} // extern "C"

@@ -1,0 +1,154 @@
+// What every control shares: its element on the form, which control an element belongs to,
+// its states, the focus, its place and its accessible name.
+#include "platform/controls.h"
+
+#include "platform/web/dom.h"
+#include "platform/web/native.h"
+#include "platform/web/text.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace platform {
+namespace web {
+namespace {
+
+std::unordered_map<int, TControl*>& Controls() {
+    static std::unordered_map<int, TControl*> controls;
+    return controls;
+}
+
+// A browser leaves the focus with nothing when the element that holds it is hidden or
+// disabled, where typing goes nowhere: the next control in the tab order that can take it
+// gets it, as the Tab key would give it. A minimised window's saved focus moves on likewise.
+class FocusHandOver {
+public:
+    FocusHandOver(TControl& owner, bool leaving) : control(owner) {
+        if (!leaving) {
+            return;
+        }
+        had = Focused(control.Owner()) == &control;
+        saved = control.Owner().GetNative().savedFocus == &control;
+    }
+    ~FocusHandOver() {
+        TForm& form = control.Owner();
+        if (had) {
+            FocusNext(form, &control, false);
+        }
+        if (saved) {
+            TForm::Native& peer = form.GetNative();
+            peer.savedFocus = nullptr;
+            for (TControl* next : peer.tabOrder) {
+                if (next != &control && next->Visible() && next->Enabled()) {
+                    peer.savedFocus = next;
+                    break;
+                }
+            }
+        }
+    }
+    FocusHandOver(const FocusHandOver&) = delete;
+    FocusHandOver& operator=(const FocusHandOver&) = delete;
+
+private:
+    TControl& control;
+    bool had = false;
+    bool saved = false;
+};
+
+} // namespace
+
+TControl* ControlOf(int element) {
+    const auto it = Controls().find(element);
+    return it == Controls().end() ? nullptr : it->second;
+}
+
+void GiveBackFocus(TControl& control) {
+    control.Owner().GetNative().savedFocus = &control;
+    web_control_focus(control.GetNative().element, false);
+}
+
+bool CanTakeFocus(const TControl& control) {
+    const TForm::Native& form = control.Owner().GetNative();
+    return form.shown && !form.minimised && control.Visible() && control.Enabled();
+}
+
+} // namespace web
+
+TControl::Native::Native(TControl& owner, Kind type)
+    : control(owner), kind(type),
+      element(web_control_create(owner.Owner().GetNative().element, static_cast<int>(type))) {
+    owner.Owner().GetNative().controls.push_back(&owner);
+    web::Controls()[element] = &owner;
+}
+
+TControl::Native::~Native() {
+    TForm::Native& form = control.Owner().GetNative();
+    std::erase(form.controls, &control);
+    std::erase(form.tabOrder, &control);
+    if (form.savedFocus == &control) {
+        form.savedFocus = nullptr;
+    }
+    web::Controls().erase(element);
+    web_control_destroy(element);
+}
+
+TControl::TControl(TForm* form) : owner(*form) {
+    form->controls.Add(this);
+}
+
+TControl::~TControl() = default;
+
+bool TControl::Enabled() const {
+    return native->enabled;
+}
+
+void TControl::SetEnabled(bool enabled) {
+    const web::FocusHandOver handOver(*this, !enabled && native->enabled);
+    native->enabled = enabled;
+    web_control_set_enabled(native->element, enabled);
+}
+
+bool TControl::Visible() const {
+    return native->visible;
+}
+
+void TControl::SetVisible(bool visible) {
+    const web::FocusHandOver handOver(*this, !visible && native->visible);
+    native->visible = visible;
+    web_control_set_visible(native->element, visible);
+}
+
+void TControl::SetFocus() {
+    if (!Visible() || !Enabled()) {
+        return;
+    }
+    TForm::Native& form = owner.GetNative();
+    form.savedFocus = this;
+    if (web::CanTakeFocus(*this)) {
+        web_control_focus(native->element, true);
+    }
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    native->left = left;
+    native->top = top;
+    native->width = width;
+    native->height = height;
+    web_control_set_bounds(native->element, left, top, width, height);
+    if (native->kind == Native::Kind::Label) {
+        // The width available to the caption changed.
+        web_label_set_scale(native->element, static_cast<TLabel&>(*this).HorizontalScale());
+    }
+}
+
+void TControl::SetAccessibleDescription(const rtl::AnsiString& description) {
+    const std::u16string wide = web::Widen(description);
+    web_control_set_description(native->element, wide.data(), static_cast<int>(wide.size()));
+}
+
+void TControl::SetAccessibleName(const rtl::AnsiString& name) {
+    const std::u16string wide = web::Widen(name);
+    web_control_set_name(native->element, wide.data(), static_cast<int>(wide.size()));
+}
+
+} // namespace platform

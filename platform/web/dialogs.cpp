@@ -1,0 +1,29 @@
+// Message boxes: a modal box over the page. A page has no nested event loop, so the program's
+// call stack waits (Asyncify) until the box is closed, and no other handler of the window
+// runs meanwhile.
+#include "platform/dialogs.h"
+
+#include "platform/rules.h"
+#include "platform/web/dom.h"
+#include "platform/web/native.h"
+#include "platform/web/text.h"
+
+namespace platform {
+namespace web {
+
+void ShowMessageBox(std::string_view text, std::string_view title, bool error) {
+    const std::u16string wideText = Widen(text);
+    const std::u16string wideTitle = Widen(title);
+    web_message_box(wideText.data(), static_cast<int>(wideText.size()), wideTitle.data(),
+                    static_cast<int>(wideTitle.size()), error);
+}
+
+} // namespace web
+
+void MessageDlg(const rtl::AnsiString& message, TMsgDlgType type, TMsgDlgButtons /*buttons*/,
+                int /*helpContext*/) {
+    // OK is the one button there is: the box always offers it.
+    web::ShowMessageBox(message, BoxTitle(type), type == TMsgDlgType::mtError);
+}
+
+} // namespace platform

@@ -1,0 +1,55 @@
+// The page's functions (page.js) that the back end calls. Text goes over as UTF-16, elements
+// by the numbers the page hands out.
+#pragma once
+
+extern "C" {
+void web_initialize();
+void web_set_hint_timing(int pauseMs, int shownMs);
+int web_form_create(int clientWidth, int clientHeight);
+void web_form_destroy(int form);
+void web_form_set_caption(int form, const char16_t* text, int length);
+void web_form_set_hint(int form, const char16_t* text, int length);
+void web_form_show(int form);
+void web_form_set_minimised(int form, bool minimised);
+void web_form_set_minimise_box(int form, bool shown);
+void web_form_focus_itself(int form);
+void web_form_set_description(int form, const char16_t* text, int length);
+void web_form_set_on_top(int form, bool onTop);
+
+int web_control_create(int form, int kind);
+void web_control_destroy(int control);
+void web_control_set_enabled(int control, bool enabled);
+void web_control_set_visible(int control, bool visible);
+// select: a field's text is selected, as moving there by Tab selects it.
+void web_control_focus(int control, bool select);
+int web_focused_control(int form);
+void web_control_set_bounds(int control, int left, int top, int width, int height);
+void web_control_set_name(int control, const char16_t* text, int length);
+void web_control_place_in_tab_order(int control);
+// Said after the control's name and value when it takes the focus, and again when it changes
+// while the control has the focus.
+void web_control_set_description(int control, const char16_t* text, int length);
+
+// A caption with the index of its accelerator letter in the shown text, or -1.
+void web_set_caption(int control, const char16_t* text, int length, int accelerator);
+void web_set_value(int control, const char16_t* text, int length);
+int web_get_value(int control, char16_t* buffer, int capacity);
+void web_set_max_length(int control, int length);
+
+void web_label_set_centred(int label, bool centred);
+void web_label_set_for(int label, int field);
+void web_label_widths(int label, double* natural, double* available);
+void web_label_set_scale(int label, double scale);
+
+void web_spin_set_range(int spin, int minValue, int maxValue);
+
+void web_list_clear(int list);
+void web_list_add(int list, const char16_t* text, int length);
+void web_list_set_item_height(int list, int height);
+
+void web_beep();
+int web_decimal_separator();
+// Returns once the player has closed the box; the program's call stack waits meanwhile.
+void web_message_box(const char16_t* text, int length, const char16_t* title, int titleLength,
+                     bool error);
+}

@@ -1,0 +1,56 @@
+// TListBox: a list of lines. Ctrl+C (and Ctrl+Insert) copies every line, so the player can
+// paste the whole listing beside the game.
+#include "platform/controls.h"
+#include "platform/rules.h"
+#include "platform/web/dom.h"
+#include "platform/web/keys.h"
+#include "platform/web/native.h"
+#include "platform/web/text.h"
+
+#include <emscripten.h>
+
+namespace platform {
+namespace web {
+
+int ListKeyDown(TListBox& /*list*/, const KeyStroke& stroke, int special) {
+    const bool copy = stroke.ctrl && !stroke.alt &&
+                      (stroke.letter == 'C' || special == static_cast<int>(SpecialKey::Insert));
+    return copy ? kKeyCopy : kKeyDefault;
+}
+
+} // namespace web
+
+TListBox::TListBox(TForm* form) : TControl(form) {
+    native = std::make_unique<Native>(*this, Native::Kind::ListBox);
+}
+
+
+void TListBox::SetItemHeight(int height) {
+    web_list_set_item_height(native->element, height);
+}
+
+void TListBox::ApplyLines() {
+    web_list_clear(native->element);
+    for (const rtl::AnsiString& line : items.Lines()) {
+        const std::u16string wide = web::Widen(line);
+        web_list_add(native->element, wide.data(), static_cast<int>(wide.size()));
+    }
+}
+
+} // namespace platform
+
+using namespace platform;
+
+extern "C" {
+
+// What the list's copy puts on the clipboard, as a UTF-16 string that ends with a 0.
+EMSCRIPTEN_KEEPALIVE const char16_t* rovidex_copy_text(int element) {
+    static std::u16string text;
+    text.clear();
+    if (auto* list = dynamic_cast<TListBox*>(web::ControlOf(element))) {
+        text = web::Widen(CopyText(list->Items().Lines()));
+    }
+    return text.c_str();
+}
+
+} // extern "C"

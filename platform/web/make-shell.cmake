@@ -1,0 +1,17 @@
+# Fills the page's template with the icon and the font, base64-encoded, at build time:
+#   cmake -DTEMPLATE=... -DICON=... -DFONT=... -DOUTPUT=... -P make-shell.cmake
+function(base64_of file variable)
+    execute_process(COMMAND base64 -w0 ${file} OUTPUT_VARIABLE encoded RESULT_VARIABLE failed)
+    if(failed)
+        message(FATAL_ERROR "cannot encode ${file}")
+    endif()
+    set(${variable} "${encoded}" PARENT_SCOPE)
+endfunction()
+base64_of(${ICON} ICON_BASE64)
+if(EXISTS "${FONT}")
+    base64_of(${FONT} FONT_BASE64)
+else()
+    message(WARNING "${FONT} not found: the page will use the browser's Tahoma or sans face")
+    set(FONT_BASE64 "")
+endif()
+configure_file(${TEMPLATE} ${OUTPUT} @ONLY)
