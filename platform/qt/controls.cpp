@@ -57,8 +57,18 @@ void TControl::SetAccessibleName(const rtl::AnsiString& name) {
 }
 
 void TControl::SetAccessibleDescription(const rtl::AnsiString& description) {
-    // Qt tells the screen reader of the change, which reads it if the control has the focus.
-    native->widget->setAccessibleDescription(ToQString(description));
+    QWidget& widget = *native->widget;
+    const QString text = ToQString(description);
+    if (text == widget.accessibleDescription()) {
+        return;
+    }
+    widget.setAccessibleDescription(text);
+    // Readers speak a new description of the focused control, but Qt 6.4 hands the change
+    // over without its text, which they cannot speak: the control that keeps the focus says
+    // it through the form instead.
+    if (widget.hasFocus() && !text.isEmpty()) {
+        Announce(*widget.window(), text);
+    }
 }
 
 } // namespace platform

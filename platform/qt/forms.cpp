@@ -88,12 +88,37 @@ private:
     bool restoredBeforeReport = false;
 };
 
+// Says a text to a screen reader by appearing: an empty, see-through widget in the form's
+// corner that a reader knows as a notification named by the text. It takes no focus, no
+// mouse and draws nothing.
+class Announcer : public QWidget {
+public:
+    explicit Announcer(QWidget* form) : QWidget(form) {
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(0, 0, 1, 1);
+        hide();
+    }
+};
+
+class AnnouncerAccessible : public QAccessibleWidget {
+public:
+    explicit AnnouncerAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? widget()->accessibleName() : QString();
+    }
+};
+
 // Screen readers take a plain top-level widget for a filler and read its tooltip as its
 // description. The window is a dialog: its name is its caption, its description only what
 // the program sets, and readers apply their dialog rules (reading its static texts) to it.
 QAccessibleInterface* FormAccessible(const QString& /*className*/, QObject* object) {
     if (auto* form = dynamic_cast<FormWidget*>(object)) {
         return new QAccessibleWidget(form, QAccessible::Dialog);
+    }
+    if (auto* announcer = dynamic_cast<Announcer*>(object)) {
+        return new AnnouncerAccessible(announcer);
     }
     return nullptr;
 }
@@ -112,6 +137,21 @@ TForm::~TForm() = default;
 
 void TForm::ApplyCaption() {
     native->widget->setWindowTitle(ToQString(caption));
+}
+
+void Announce(QWidget& window, const QString& text) {
+    Announcer* announcer = nullptr;
+    for (QObject* child : window.children()) {
+        if (auto* found = dynamic_cast<Announcer*>(child)) {
+            announcer = found;
+        }
+    }
+    if (announcer == nullptr) {
+        announcer = new Announcer(&window);
+    }
+    announcer->hide();
+    announcer->setAccessibleName(text);
+    announcer->show(); // a reader speaks a notification as it appears
 }
 
 void TForm::SetAccessibleDescription(const rtl::AnsiString& description) {

@@ -48,6 +48,9 @@ template <class Widget> Widget& As(const TControl& control) {
     return *static_cast<Widget*>(WidgetOf(control));
 }
 
+// Has a screen reader say the text once, now, over the form's window.
+void Announce(QWidget& window, const QString& text);
+
 // Prepares a Qt application for the program's windows: the window font for the display's
 // scale (see fonts.h), the icon, and hints that appear after 500 ms. TApplication::Initialize
 // calls it; tests call it too.

@@ -69,3 +69,27 @@ TEST_F(QtWindow, NumberFieldsReadWholeToAScreenReader) {
         EXPECT_EQ(field->Text(), "523450");
     }
 }
+
+// Qt 6.4 hands a changed description over without its text, so a reader cannot speak it for
+// the control that keeps the focus; the form says it as a notification that appears.
+TEST_F(QtWindow, ADescriptionThatChangesOnTheFocusedControlAppearsAsANotification) {
+    const auto announced = [this]() -> QString {
+        for (QObject* child : WidgetOf(*form)->children()) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(child);
+            if (accessible != nullptr && accessible->role() == QAccessible::Notification &&
+                static_cast<QWidget*>(child)->isVisible()) {
+                return accessible->text(QAccessible::Name);
+            }
+        }
+        return {};
+    };
+    form->Button1->SetEnabled(true);
+    form->Button1->SetFocus();
+    ASSERT_TRUE(WidgetOf(*form->Button1)->hasFocus());
+    form->Button2->SetAccessibleDescription("not focused");
+    EXPECT_EQ(announced(), "");
+    form->Button1->SetAccessibleDescription("the page's lines");
+    EXPECT_EQ(announced(), "the page's lines");
+    // The notification takes neither the focus nor the clicks.
+    EXPECT_TRUE(WidgetOf(*form->Button1)->hasFocus());
+}
