@@ -84,10 +84,12 @@ async function answer(page, request) {
   case 'drop': {
     // Text dragged in from another program: the browser's own drag events, delivered as
     // trusted input at that point of the control.
+    // The text may hold tabs, which also part the request's fields: the point is the last two.
     const box = await element(page, args[0]).boundingBox();
-    const x = box.x + box.width * Number(args[2]);
-    const y = box.y + box.height * Number(args[3]);
-    const data = {items: [{mimeType: 'text/plain', data: args[1]}], dragOperationsMask: 1};
+    const x = box.x + box.width * Number(args.at(-2));
+    const y = box.y + box.height * Number(args.at(-1));
+    const text = args.slice(1, -2).join('\t');
+    const data = {items: [{mimeType: 'text/plain', data: text}], dragOperationsMask: 1};
     const cdp = await page.context().newCDPSession(page);
     try {
       for (const type of ['dragEnter', 'dragOver', 'drop']) {
@@ -99,7 +101,8 @@ async function answer(page, request) {
     return '';
   }
   case 'set-clipboard':
-    await withHelper(page, args[0], 'Control+C');
+    // All that follows the request's name, tabs and all.
+    await withHelper(page, args.join('\t'), 'Control+C');
     return '';
   case 'clipboard':
     return (await withHelper(page, '', 'Control+V')).replace(/\r\n/g, '\n');
