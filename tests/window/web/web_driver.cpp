@@ -364,7 +364,8 @@ public:
 
     platform::TControl* KeystrokeUp(platform::TForm& form, const Keystroke& stroke) override {
         Ask({"stroke-up", StrokeName(stroke)});
-        return Focused(form);
+        // Text that comes as an input method sends it has no key to release.
+        return IsInputMethodText(stroke) ? nullptr : Focused(form);
     }
 
     void ClickAt(platform::TForm& form, platform::TControl* control, double x,
@@ -393,7 +394,27 @@ public:
 private:
     static rtl::AnsiString Narrow(const std::string& utf8) { return rtl::FromUtf16(Utf16(utf8)); }
 
+    // A character that no key of the browser's keyboard (US English) types, such as an accented
+    // letter: it arrives as an input method sends it, without any key going down or up.
+    static bool IsInputMethodText(const Keystroke& stroke) {
+        return !stroke.character.empty() && !TypedByKey(stroke);
+    }
+
+    static bool TypedByKey(const Keystroke& stroke) {
+        if (stroke.character.size() != 1) {
+            return false;
+        }
+        const char c = stroke.character[0];
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    }
+
     static std::string StrokeName(const Keystroke& stroke) {
+        if (TypedByKey(stroke)) {
+            // The key's place, with the stroke's Shift for a capital: as a player types it.
+            const char c = stroke.character[0];
+            return Modifiers(stroke.shift) +
+                   KeyOf(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+        }
         if (!stroke.character.empty()) {
             return "text:" + stroke.character;
         }
