@@ -1,8 +1,9 @@
-// What the controls keep for themselves: the state the program sets and reads back. The back
-// end only shows it.
+// What the controls keep for themselves: the state the program sets and reads back, which the
+// back end only shows; and the rules that act on a form's controls: a button's press, the
+// accelerators and the key filter.
 #include "platform/controls.h"
 
-#include "platform/rules.h"
+#include "platform/application.h"
 
 #include <algorithm>
 
@@ -16,6 +17,12 @@ void TLabel::SetCaption(const rtl::AnsiString& text) {
 void TButton::SetCaption(const rtl::AnsiString& text) {
     caption = text;
     ApplyCaption();
+}
+
+void TButton::Press(const Gesture& gesture) {
+    if (GesturePresses(gesture) && Visible() && Enabled() && OnClick) {
+        RunHandler([this] { OnClick(this); });
+    }
 }
 
 void TSpinEdit::SetRange(int minimum, int maximum) {
@@ -40,6 +47,45 @@ void TListBox::TStrings::Add(const rtl::AnsiString& line) {
 void TListBox::Clear() {
     items.lines.clear();
     ApplyLines();
+}
+
+bool ApplyAccelerator(const TForm& form, char typed, const Gesture& gesture) {
+    bool known = false;
+    for (TControl* control : form.Controls()) {
+        auto* button = dynamic_cast<TButton*>(control);
+        auto* label = dynamic_cast<TLabel*>(control);
+        const bool carries = (button != nullptr && IsAcceleratorOf(button->Caption(), typed)) ||
+                             (label != nullptr && IsAcceleratorOf(label->Caption(), typed));
+        if (!carries) {
+            continue;
+        }
+        known = true;
+        if (!control->Visible()) {
+            continue;
+        }
+        if (button != nullptr) {
+            button->Press(gesture);
+            return true;
+        }
+        TControl* field = label->FocusControl();
+        if (field != nullptr && field->Visible() && field->Enabled()) {
+            field->SetFocus();
+            return true;
+        }
+    }
+    return known;
+}
+
+std::optional<char> FilterTyped(TEdit& field, char typed) {
+    if (!field.OnKeyPress) {
+        return typed;
+    }
+    char key = typed;
+    RunHandler([&] { field.OnKeyPress(&field, key); });
+    if (key == 0) {
+        return std::nullopt;
+    }
+    return key;
 }
 
 } // namespace platform

@@ -5,11 +5,13 @@
 #pragma once
 
 #include "platform/forms.h"
+#include "platform/rules.h"
 #include "rtl/sysutils.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -120,6 +122,11 @@ public:
     rtl::AnsiString Caption() const { return caption; }
     void SetCaption(const rtl::AnsiString& text);
 
+    // The player's gesture on the button (a click, a tap, Space, Enter, its accelerator), as
+    // the back end saw it: runs OnClick when the button is shown and enabled and the gesture
+    // presses (GesturePresses). Every way of pressing a button goes through here.
+    void Press(const Gesture& gesture);
+
     TNotifyEvent OnClick;
 
 private:
@@ -191,5 +198,19 @@ private:
 
     TStrings items{*this};
 };
+
+// ---- Rules that act on a form's controls -----------------------------------------------------
+
+// Alt and a letter anywhere on a form, or the letter alone while a button has the focus. A
+// shown button whose caption has the letter is pressed by the gesture (TButton::Press),
+// without moving the focus; a shown caption with the letter moves the focus into its control
+// when that is shown and enabled, and otherwise the next control with the letter is tried
+// (two captions share one). Returns whether any control carries the letter, so that the
+// toolkit applies no rule of its own to it. The letter may be typed in either case.
+bool ApplyAccelerator(const TForm& form, char typed, const Gesture& gesture);
+
+// Hands a typed character to the field's key filter. Returns the character the field is to
+// take, which the filter may have changed, or nothing when the filter discarded it.
+std::optional<char> FilterTyped(TEdit& field, char typed);
 
 } // namespace platform

@@ -37,4 +37,9 @@ void TForm::SetFormStyle(TFormStyle style) {
     ApplyFormStyle();
 }
 
+void TForm::SetWorkInProgress(bool inProgress) {
+    workInProgress = inProgress;
+    ApplyWorkInProgress();
+}
+
 } // namespace platform

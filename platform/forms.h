@@ -92,6 +92,13 @@ public:
     TFormStyle FormStyle() const { return formStyle; }
     void SetFormStyle(TFormStyle style);
 
+    // Whether the window holds a game in progress that would be lost with it. Where the
+    // program can be left by a slip (a browser's Back, a reload, closing the tab), the host
+    // asks the player first while this is set; a desktop window is closed only on purpose
+    // (its close box, Alt+F4), so it asks nothing there.
+    bool WorkInProgress() const { return workInProgress; }
+    void SetWorkInProgress(bool inProgress);
+
     // Tab and Shift+Tab move the focus through these controls in this order, skipping those
     // that are hidden or disabled, and wrap around. Controls not named take no focus by Tab.
     void SetTabOrder(std::initializer_list<TControl*> order);
@@ -113,12 +120,14 @@ private:
     void ApplyWindowState();
     void ApplyBorderIcons();
     void ApplyFormStyle();
+    void ApplyWorkInProgress();
 
     rtl::AnsiString caption;
     rtl::AnsiString hint;
     TWindowState windowState = wsNormal;
     TBorderIcons borderIcons{biSystemMenu, biMinimize};
     TFormStyle formStyle = fsNormal;
+    bool workInProgress = false;
 
     // Destroys the controls, the newest first, before the window they live on.
     class OwnedControls {

@@ -1,7 +1,5 @@
 #include "platform/rules.h"
 
-#include "platform/application.h"
-
 #include <algorithm>
 
 namespace platform {
@@ -66,34 +64,9 @@ char AcceleratorOf(std::string_view caption) {
     return 0;
 }
 
-bool ApplyAccelerator(const TForm& form, char typed) {
-    const char letter = UpperCase(typed);
-    bool known = false;
-    for (TControl* control : form.Controls()) {
-        auto* button = dynamic_cast<TButton*>(control);
-        auto* label = dynamic_cast<TLabel*>(control);
-        const bool carries = (button != nullptr && AcceleratorOf(button->Caption()) == letter) ||
-                             (label != nullptr && AcceleratorOf(label->Caption()) == letter);
-        if (!carries) {
-            continue;
-        }
-        known = true;
-        if (!control->Visible()) {
-            continue;
-        }
-        if (button != nullptr) {
-            if (button->Enabled() && button->OnClick) {
-                RunHandler([button] { button->OnClick(button); });
-            }
-            return true;
-        }
-        TControl* field = label->FocusControl();
-        if (field != nullptr && field->Visible() && field->Enabled()) {
-            field->SetFocus();
-            return true;
-        }
-    }
-    return known;
+bool IsAcceleratorOf(std::string_view caption, char typed) {
+    const char accelerator = AcceleratorOf(caption);
+    return accelerator != 0 && accelerator == UpperCase(typed);
 }
 
 double NarrowingFactor(double needed, double available) {
@@ -101,6 +74,10 @@ double NarrowingFactor(double needed, double available) {
         return 1.0;
     }
     return available / needed;
+}
+
+bool GesturePresses(const Gesture& gesture) {
+    return gesture.clickCount <= 1 && !gesture.repeat;
 }
 
 bool IsAcceleratorStroke(const KeyStroke& key) {
@@ -135,18 +112,6 @@ char TypedCharacter(const KeyStroke& key) {
     return 0;
 }
 
-std::optional<char> FilterTyped(TEdit& field, char typed) {
-    if (!field.OnKeyPress) {
-        return typed;
-    }
-    char key = typed;
-    RunHandler([&] { field.OnKeyPress(&field, key); });
-    if (key == 0) {
-        return std::nullopt;
-    }
-    return key;
-}
-
 bool SpinTakes(char typed, std::string_view decimalSeparator) {
     if (static_cast<unsigned char>(typed) < 0x20) {
         return typed != kEnter;
@@ -160,11 +125,11 @@ int SpinValue(std::string_view text, int minValue, int maxValue) {
 }
 
 std::optional<int> SpinCorrection(std::string_view text, int minValue, int maxValue) {
-    const std::optional<int> typed = NumberOf(text);
-    if (!typed || (*typed >= minValue && *typed <= maxValue)) {
+    const int value = SpinValue(text, minValue, maxValue);
+    if (text == rtl::IntToStr(value)) {
         return std::nullopt;
     }
-    return std::clamp(*typed, minValue, maxValue);
+    return value;
 }
 
 rtl::AnsiString CopyText(const std::vector<rtl::AnsiString>& lines) {

@@ -1,11 +1,11 @@
-// The rules of the controls that are the same on every back end, written once: what a
-// caption's ampersand means, how far an over-wide line is narrowed, which character a key
-// types for the key filter, what the spin field takes and reads, what the listing copies and
-// what the message loop says of an error. A back end measures, draws and delivers events;
-// these decide.
+// The rules of the controls that are the same on every back end, written once, on plain
+// values: what a caption's ampersand means, how far an over-wide line is narrowed, which
+// character a key types for the key filter, which gesture presses a button, what the spin
+// field takes, reads and shows, what the listing copies and what the message loop says of an
+// error. A back end measures, draws and delivers events; these decide. The rules that act on
+// a form's controls build on these, in controls.h.
 #pragma once
 
-#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "rtl/sysutils.h"
 
@@ -23,13 +23,8 @@ rtl::AnsiString WithoutAccelerator(std::string_view caption);
 // The caption's accelerator in upper case (the character after a lone ampersand), or 0.
 char AcceleratorOf(std::string_view caption);
 
-// Alt and a letter anywhere on a form, or the letter alone while a button has the focus. A
-// shown button whose caption has the letter is clicked when enabled, without moving the focus;
-// a shown caption with the letter moves the focus into its control when that is shown and
-// enabled, and otherwise the next control with the letter is tried (two captions share one).
-// Returns whether any control carries the letter, so that the toolkit applies no rule of its
-// own to it. The letter may be typed in either case.
-bool ApplyAccelerator(const TForm& form, char typed);
+// Whether the typed letter, in either case, is the caption's accelerator.
+bool IsAcceleratorOf(std::string_view caption, char typed);
 
 // The factor by which a line of the given natural width is narrowed horizontally to fit the
 // width available: 1 when it fits, never 0.
@@ -59,9 +54,24 @@ bool IsAcceleratorStroke(const KeyStroke& key);
 // an accelerator).
 char TypedCharacter(const KeyStroke& key);
 
-// Hands a typed character to the field's key filter. Returns the character the field is to
-// take, which the filter may have changed, or nothing when the filter discarded it.
-std::optional<char> FilterTyped(TEdit& field, char typed);
+// ---- Presses ------------------------------------------------------------------------------
+
+// One gesture of the player's that may press a button, as the toolkit saw it: a click or a
+// tap with its click count (2 or more for the later clicks of a double-click or a double
+// tap), or a key stroke (Space, Enter, an accelerator) that may be the keyboard's automatic
+// repeat of a held key.
+struct Gesture {
+    int clickCount = 1;
+    bool repeat = false;
+
+    static constexpr Gesture Click(int count) { return {count, false}; }
+    static constexpr Gesture Key(bool isRepeat) { return {1, isRepeat}; }
+};
+
+// One press per gesture: a slip (a double-click where one click was meant, a key held a
+// moment too long) must not press twice, for a second press on a page that the first one
+// has just changed acts on a page the player never saw. Two separate clicks still press twice.
+bool GesturePresses(const Gesture& gesture);
 
 // ---- The spin field ------------------------------------------------------------------------
 
@@ -74,8 +84,10 @@ bool SpinTakes(char typed, std::string_view decimalSeparator);
 // reads as the lower bound.
 int SpinValue(std::string_view text, int minValue, int maxValue);
 
-// The bound a typed number outside the bounds is replaced by when the field loses the focus,
-// or nothing when the text is within them or no number (which stays as typed).
+// What the field shows once it loses the focus: the number its text is read as (SpinValue),
+// so that a value outside the bounds becomes the nearest bound and a text that is no number
+// (an emptied field, a lone sign) the lower bound the program will use. Nothing when the text
+// already shows that number.
 std::optional<int> SpinCorrection(std::string_view text, int minValue, int maxValue);
 
 // ---- The listing, message boxes and errors --------------------------------------------------

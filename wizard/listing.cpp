@@ -28,6 +28,8 @@ void TForm1::ShowSolution() {
     }
     ListBox1->SetVisible(true);
     ListBox1->Clear();
+    // The listing is the game's end: leaving it loses nothing the player still needs.
+    SetWorkInProgress(false);
 
     auto& items = ListBox1->Items();
     items.Add(AnsiString(texts::kTaskHeader));

@@ -124,6 +124,9 @@ void TForm1::ApplyPage(const Page& page) {
     const PageControls& c = page.controls;
     State.Step = page.step;
     shownPage = page;
+    // From the maximum-presses page on, the player has typed numbers worth keeping, and from
+    // the first press-button page on the game's board has moved with them.
+    SetWorkInProgress(page.step != kStartStep);
     TLabel* const lines[] = {Label1, Label2, Label3, Label4, Label5, Label6, Label7};
     for (std::size_t i = 0; i < page.lines.size(); ++i) {
         lines[i]->SetCaption(page.lines[i]);

@@ -16,7 +16,8 @@
 
 namespace testing_support {
 
-// Alt is that key alone, pressed and released with no other. Where that puts the window into
+// Alt is that key alone, pressed and released with no other. Space is the space bar as a key
+// (typing " " types its character). Where that puts the window into
 // the keyboard's menu mode (Windows does), the player leaves the mode with a second Alt, so
 // that the next key reaches the window again.
 enum class Key {
@@ -32,7 +33,8 @@ enum class Key {
     Down,
     Home,
     End,
-    Alt
+    Alt,
+    Space
 };
 
 // Modifier keys held, for Press, PressLetter and the soak's key strokes.
@@ -83,7 +85,6 @@ public:
 
     // A left click in the middle of the control.
     virtual void Click(platform::TControl& control) = 0;
-
     // Pastes the clipboard into the field as its context menu's Paste does.
     virtual void PasteFromMenu(platform::TEdit& field) = 0;
 
@@ -182,13 +183,16 @@ public:
     // Text here is UTF-8: a player also types, pastes and drops what the code page lacks.
 
     // One key stroke: key, or else a letter or digit key, or else a character as the
-    // keyboard types it, with the modifiers held around it.
+    // keyboard types it, with the modifiers held around it. A held key adds the presses of
+    // the keyboard's automatic repeat, each reported as a repeat, before its one release.
     struct Keystroke {
         Key key = Key::Tab;
         char letter = 0;       // an upper-case letter or a digit, as Alt+T's T or Ctrl+V's V
         std::string character; // UTF-8; one that no key types comes as an input method sends
                                // it, without any key going down or up
         platform::TShiftState shift = 0;
+        // Presses that the keyboard's automatic repeat adds while the key is held.
+        int repeats = 0;
     };
     // The key's press goes to whatever has the focus, the active window itself when no
     // control has it, the modifiers first. Its release, the key's and then the modifiers',
@@ -203,6 +207,11 @@ public:
     // that point, or the window beneath a label or a disabled control.
     virtual void ClickAt(platform::TForm& form, platform::TControl* control, double x,
                          double y) = 0;
+    // A double-click there as the mouse makes one: a click, then a second press and release
+    // within the double-click time, which the toolkit reports as the second click of a
+    // double-click (click count 2).
+    virtual void DoubleClickAt(platform::TForm& form, platform::TControl* control, double x,
+                               double y) = 0;
     // Text dragged from another program and dropped at (x, y) of the control.
     virtual void DropText(platform::TControl& control, std::string_view utf8, double x,
                           double y) = 0;

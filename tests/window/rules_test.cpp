@@ -68,13 +68,22 @@ TEST(SpinField, TakesNumbersSignsAndTheSeparatorAndReadsWithinItsBounds) {
         const char* text;
         int value;
         std::optional<int> corrected;
-    } cases[] = {{"7", 7, std::nullopt}, {"2", 3, 3},          {"12", 9, 9},
-                 {"", 3, std::nullopt},  {"-", 3, std::nullopt}, {"+5", 5, std::nullopt},
-                 {"-4", 3, 3}};
+    } cases[] = {{"7", 7, std::nullopt}, {"2", 3, 3}, {"12", 9, 9}, {"", 3, 3},
+                 {"-", 3, 3},            {",", 3, 3}, {"+5", 5, 5}, {"-4", 3, 3}};
     for (const auto& c : cases) {
         EXPECT_EQ(platform::SpinValue(c.text, 3, 9), c.value) << c.text;
         EXPECT_EQ(platform::SpinCorrection(c.text, 3, 9), c.corrected) << c.text;
     }
+}
+
+TEST(Presses, OneGesturePressesOnce) {
+    using platform::Gesture;
+    EXPECT_TRUE(platform::GesturePresses(Gesture::Click(1)));
+    EXPECT_TRUE(platform::GesturePresses(Gesture::Click(0))) << "a toolkit that counts none";
+    EXPECT_FALSE(platform::GesturePresses(Gesture::Click(2))) << "a double-click's second";
+    EXPECT_FALSE(platform::GesturePresses(Gesture::Click(3)));
+    EXPECT_TRUE(platform::GesturePresses(Gesture::Key(false)));
+    EXPECT_FALSE(platform::GesturePresses(Gesture::Key(true))) << "a held key's repeat";
 }
 
 TEST(Listing, CopiesEveryLineBrokenAtTheCharacter13) {
