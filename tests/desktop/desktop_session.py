@@ -223,9 +223,9 @@ class Session:
             return None
         return result.stdout.decode("utf-8", "replace").replace("\r\n", "\n")
 
-    def copied_by(self, what, *keys):
+    def copied_by(self, what, *keys, seconds=10):
         """Puts a marker on the clipboard, presses the keys that copy, and waits until the
-        program has put something else there."""
+        program has put something else there, for the given time at most."""
         marker = "rovidex-play-through-%d" % len(self.steps)
         # xclip stays in the background to hand the marker out until another owner takes the
         # clipboard.
@@ -240,7 +240,7 @@ class Session:
             return text if text not in (None, marker) else None
 
         try:
-            return self.wait_for("%s on the clipboard" % what, copied, seconds=10)
+            return self.wait_for("%s on the clipboard" % what, copied, seconds=seconds)
         except WaitedTooLong:
             raise Failure("nothing was copied from %s: the keys went elsewhere" % what)
 

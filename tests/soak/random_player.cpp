@@ -15,9 +15,9 @@ constexpr std::array<const char*, kControlCount> kControlNames = {
     "window", "Edit1", "Edit2", "Edit3", "SpinEdit1", "Back", "Next", "ListBox1"};
 
 // In the order of the driver's keys.
-constexpr std::array<const char*, 13> kKeyNames = {
+constexpr std::array<const char*, 14> kKeyNames = {
     "Tab",   "Enter", "Escape", "Backspace", "Delete", "Insert", "Left",
-    "Right", "Up",    "Down",   "Home",      "End",    "Alt"};
+    "Right", "Up",    "Down",   "Home",      "End",    "Alt",    "Space"};
 
 // Letters of a Hungarian keyboard that code page 1252 has, and two that it lacks.
 const std::vector<std::string> kHungarianLetters = {"á", "é", "í", "ó", "ö", "ő", "ú", "ü", "ű",
@@ -27,6 +27,10 @@ const std::vector<std::string> kHungarianLetters = {"á", "é", "í", "ó", "ö"
 // now and then by anything else.
 constexpr double kFollowPlan = 0.85;
 constexpr double kMakePlan = 0.4;
+// How often a click becomes a double-click and a key stroke a held key, the slips that must
+// never press a button twice; a planned Next slips too, so that games go on after the slip.
+constexpr double kSlip = 0.12;
+constexpr int kMostRepeats = 12;
 
 // Text as it can be read in a log: control characters as \xNN.
 std::string Printable(const std::string& text) {
@@ -70,10 +74,13 @@ std::string Action::Describe() const {
         } else {
             keys += kKeyNames[static_cast<std::size_t>(stroke.key)];
         }
+        if (stroke.repeats > 0) {
+            keys += " held for " + std::to_string(stroke.repeats) + " repeats";
+        }
         return keys;
     }
     case Kind::Click:
-        return "click " + where + at;
+        return (doubleClick ? "double-click " : "click ") + where + at;
     case Kind::Paste:
         return "paste \"" + Printable(text) + "\" by Shift+Insert";
     case Kind::Drop:
@@ -153,10 +160,29 @@ void RandomPlayer::PlanNumber(Control field, const std::string& digits) {
 
 void RandomPlayer::PlanNext() {
     if (Chance(0.7)) {
-        plan.push_back(Action::ClickOn(Control::Next));
+        plan.push_back(Slip(Action::ClickOn(Control::Next)));
     } else {
-        plan.push_back(Action::Letter('T', kAlt));
+        plan.push_back(Slip(Action::Letter('T', kAlt)));
     }
+}
+
+Action RandomPlayer::Slip(Action action) {
+    if (!Chance(kSlip)) {
+        return action;
+    }
+    if (action.kind == Action::Kind::Click) {
+        action.doubleClick = true;
+        return action;
+    }
+    // A character that no key types comes from an input method, which repeats nothing.
+    const std::string& character = action.stroke.character;
+    if (character.size() == 1 && static_cast<unsigned char>(character[0]) >= 0x80) {
+        return action;
+    }
+    if (character.size() > 1) {
+        return action;
+    }
+    return action.Held(1 + Below(kMostRepeats));
 }
 
 void RandomPlayer::PlanPage(const Observation& seen) {
@@ -229,6 +255,12 @@ std::string RandomPlayer::Junk() {
 }
 
 Action RandomPlayer::RandomAction(const Observation& seen) {
+    Action action = AnyAction(seen);
+    return action.kind == Action::Kind::Key || action.kind == Action::Kind::Click ? Slip(action)
+                                                                                  : action;
+}
+
+Action RandomPlayer::AnyAction(const Observation& seen) {
     Action action;
     Keystroke& stroke = action.stroke;
     const int choice = Below(100);
@@ -245,10 +277,10 @@ Action RandomPlayer::RandomAction(const Observation& seen) {
         stroke.key = Key::Tab;
         stroke.shift = Chance(0.4) ? kShift : 0;
     } else if (choice < 52) {
-        static constexpr std::array<Key, 11> kEditingKeys = {
-            Key::Enter, Key::Escape, Key::Backspace, Key::Delete, Key::Left,     Key::Right,
-            Key::Up,    Key::Down,   Key::Home,      Key::End,    Key::Backspace};
-        stroke.key = kEditingKeys[static_cast<std::size_t>(Below(11))];
+        static constexpr std::array<Key, 12> kEditingKeys = {
+            Key::Enter, Key::Escape, Key::Backspace, Key::Delete, Key::Left, Key::Right,
+            Key::Up,    Key::Down,   Key::Home,      Key::End,    Key::Space, Key::Backspace};
+        stroke.key = kEditingKeys[static_cast<std::size_t>(Below(12))];
         stroke.shift = Chance(0.1) ? kShift : 0;
     } else if (choice < 58) {
         static constexpr std::string_view kAccelerators = "akmvt";

@@ -32,7 +32,8 @@ struct Action {
     enum class Kind {
         Key,   // a key stroke, pressed in the focused control and released wherever the focus
                // is then
-        Click, // the left mouse button at (x, y) of target, fractions of its size
+        Click, // the left mouse button at (x, y) of target, fractions of its size; twice
+               // in quick succession for a double-click
         Paste, // text put on the clipboard, then Shift+Insert
         Drop,  // text dragged from elsewhere and dropped at (x, y) of target
     };
@@ -42,6 +43,7 @@ struct Action {
     Control target = Control::Window;
     double x = 0.5;
     double y = 0.5;
+    bool doubleClick = false;
 
     static Action Press(Key key, platform::TShiftState shift = 0) {
         Action action;
@@ -69,6 +71,17 @@ struct Action {
         action.target = target;
         action.x = x;
         action.y = y;
+        return action;
+    }
+    static Action DoubleClickOn(Control target) {
+        Action action = ClickOn(target);
+        action.doubleClick = true;
+        return action;
+    }
+    // The key held down long enough for the keyboard to repeat it.
+    Action Held(int repeats) const {
+        Action action = *this;
+        action.stroke.repeats = repeats;
         return action;
     }
 
@@ -110,7 +123,9 @@ private:
     void PlanPage(const Observation& seen);
     void PlanNumber(Control field, const std::string& digits);
     void PlanNext();
+    Action Slip(Action action);
     Action RandomAction(const Observation& seen);
+    Action AnyAction(const Observation& seen);
     std::string Junk();
     std::string RandomBoard();
 

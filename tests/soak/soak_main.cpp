@@ -18,6 +18,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -75,6 +76,7 @@ private:
     platform::TControl* ControlOf(Control control) const;
 
     void Perform(const Action& action);
+    void PerformGesture(const Action& action);
     void KeyStroke(const soak::Keystroke& stroke);
     // Sends one event (or one press or release), answering the message boxes it opens as the
     // player chooses, and notes what it did to the rules' state; returns whether a page was
@@ -98,6 +100,7 @@ private:
     soak::NextRule next;
     std::array<bool, engine::kButtonCount + 1> truthful{};
     std::string fault;
+    int presses = 0; // the buttons' clicks during the action
     int event = 0;
     int eventsInWindow = 0;
     bool windowDone = false;
@@ -157,6 +160,12 @@ void Soak::NewWindow() {
     form = std::make_unique<CountingForm>(searchesShown);
     form->SearchClock = [this] { return clockReading += kClockStep; };
     testing_support::StartWindow(*driver, *form);
+    for (platform::TButton* button : {form->Button1, form->Button2}) {
+        button->OnClick = [this, click = button->OnClick](platform::TObject* sender) {
+            ++presses;
+            click(sender);
+        };
+    }
     player.NewGame();
     next = soak::NextRule();
     truthful = {};
@@ -201,12 +210,33 @@ soak::Observation Soak::Observe() const {
 }
 
 void Soak::Perform(const Action& action) {
+    // One gesture presses a button at most once: a click or double-click on a shown, enabled
+    // button exactly once, anything else never more than once.
+    presses = 0;
+    std::optional<int> expectedPresses;
+    if (action.kind == Action::Kind::Click) {
+        const auto* button = dynamic_cast<const platform::TButton*>(ControlOf(action.target));
+        expectedPresses = button != nullptr && button->Visible() && button->Enabled() ? 1 : 0;
+    }
+    PerformGesture(action);
+    if (fault.empty() && (expectedPresses ? presses != *expectedPresses : presses > 1)) {
+        fault = action.Describe() + " pressed a button " + std::to_string(presses) + " times";
+    }
+}
+
+void Soak::PerformGesture(const Action& action) {
     switch (action.kind) {
     case Action::Kind::Key:
         KeyStroke(action.stroke);
         break;
     case Action::Kind::Click:
-        Send([&] { driver->ClickAt(*form, ControlOf(action.target), action.x, action.y); });
+        Send([&] {
+            if (action.doubleClick) {
+                driver->DoubleClickAt(*form, ControlOf(action.target), action.x, action.y);
+            } else {
+                driver->ClickAt(*form, ControlOf(action.target), action.x, action.y);
+            }
+        });
         break;
     case Action::Kind::Paste:
         driver->SetClipboardUtf8(action.text);
