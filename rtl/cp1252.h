@@ -73,6 +73,10 @@ constexpr Utf8Conversion Utf8ToCp1252(std::string_view text, char* out) {
             }
             codePoint = (codePoint << 6) | (next & 0x3F);
         }
+        // A character written with more bytes than it needs (C1 9D for ']') is not UTF-8.
+        if ((length == 2 && codePoint < 0x80) || (length == 3 && codePoint < 0x800)) {
+            return {result.size, "text is not UTF-8"};
+        }
         const int byte = FromUnicode(codePoint);
         if (byte < 0) {
             return {result.size, "character lies outside code page 1252"};
