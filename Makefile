@@ -12,7 +12,7 @@
 #   make web-bench     the page's load and search times against the native program's
 #   make fuzz-test     the fuzz targets, each for a short while, as tests
 #   make fuzz          every fuzz target for FUZZ_SECONDS (default 60) each, the corpus kept in
-#                      build-fuzz/corpus
+#                      build-fuzz/fuzzing
 
 BUILD_DIR         ?= build
 TEST_BUILD_DIR    ?= build-test
@@ -125,7 +125,7 @@ web-bench:
 
 # The fuzz targets: clang's libFuzzer with its sanitizers, and no window back end. The tests
 # run each target briefly on a fresh copy of its seeds; `make fuzz` runs them for as long as
-# asked and keeps what they add to the corpus in the build folder.
+# asked and keeps what they add to the corpus, and any input that fails, in the build folder.
 fuzz_targets = $(patsubst tests/fuzz/%_fuzz.cpp,%,$(wildcard tests/fuzz/*_fuzz.cpp))
 fuzz-configure:
 	$(deps) fuzz
@@ -140,7 +140,7 @@ fuzz: fuzz-configure
 	$(with_jobs) cmake --build $(FUZZ_BUILD_DIR)
 	for name in $(fuzz_targets); do \
 	    ./tests/fuzz/run-fuzz $(FUZZ_BUILD_DIR)/tests/fuzz/$${name}_fuzz tests/fuzz \
-	        $(FUZZ_BUILD_DIR)/corpus/$$name $(FUZZ_SECONDS) || exit 1; \
+	        $(FUZZ_BUILD_DIR)/fuzzing/$$name $(FUZZ_SECONDS) || exit 1; \
 	done
 
 clean:
