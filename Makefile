@@ -1,7 +1,7 @@
 # The two commands of the README, and a few conveniences around CMake.
 #   make run      install what is missing, build the program and start it
-#   make test     install what is missing, and run the whole suite: linux-test, windows-test
-#                 and web-test
+#   make test     install what is missing, and run the whole suite: linux-test, windows-test,
+#                 web-test and fuzz-test
 #   make linux-test    build with the sanitizers and run the tests of the Linux program
 #   make package  install what is missing, build the Debian package in $(PACKAGE_BUILD_DIR)
 #   make windows       cross-build the Windows program, $(WINDOWS_BUILD_DIR)/app/rovidex.exe
@@ -10,12 +10,17 @@
 #   make web           the program as one web page, $(WEB_BUILD_DIR)/rovidex.html
 #   make web-test      the engine's tests as WebAssembly, and the page driven in Chromium
 #   make web-bench     the page's load and search times against the native program's
+#   make fuzz-test     the fuzz targets, each for a short while, as tests
+#   make fuzz          every fuzz target for FUZZ_SECONDS (default 60) each, the corpus kept in
+#                      build-fuzz/fuzzing
 
 BUILD_DIR         ?= build
 TEST_BUILD_DIR    ?= build-test
 PACKAGE_BUILD_DIR ?= build-package
 WINDOWS_BUILD_DIR ?= build-windows
 WEB_BUILD_DIR     ?= build-web
+FUZZ_BUILD_DIR    ?= build-fuzz
+FUZZ_SECONDS      ?= 60
 CMAKE_FLAGS       ?=
 
 # `make -jN` hands its job count on to the builds; without it, or with a bare -j, Ninja keeps its
@@ -24,7 +29,8 @@ build_jobs = $(patsubst -j%,%,$(lastword $(filter -j%,$(MAKEFLAGS))))
 with_jobs = $(if $(build_jobs),CMAKE_BUILD_PARALLEL_LEVEL=$(build_jobs))
 
 .PHONY: run test linux-test bench package build configure clean windows windows-test \
-        windows-zip windows-configure web web-test web-configure web-bench
+        windows-zip windows-configure web web-test web-configure web-bench fuzz fuzz-test \
+        fuzz-configure
 
 # Each target installs what its purpose needs and nothing else: starting the program needs
 # neither the tests' tools nor the Windows cross-compiler.
@@ -43,7 +49,7 @@ configure:
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DROVIDEX_BUILD_TESTS=OFF \
 	    -DROVIDEX_BUILD_BENCH=OFF $(CMAKE_FLAGS)
 
-test: linux-test windows-test web-test
+test: linux-test windows-test web-test fuzz-test
 
 linux-test:
 	$(deps) linux-test
@@ -117,5 +123,26 @@ web-bench:
 	    $(WEB_BUILD_DIR)/bench/search-time.html $(BUILD_DIR)/bench/search-time \
 	    $(BUILD_DIR)/app/rovidex
 
+# The fuzz targets: clang's libFuzzer with its sanitizers, and no window back end. The tests
+# run each target briefly on a fresh copy of its seeds; `make fuzz` runs them for as long as
+# asked and keeps what they add to the corpus, and any input that fails, in the build folder.
+fuzz_targets = $(patsubst tests/fuzz/%_fuzz.cpp,%,$(wildcard tests/fuzz/*_fuzz.cpp))
+fuzz-configure:
+	$(deps) fuzz
+	cmake -S . -B $(FUZZ_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DCMAKE_CXX_COMPILER=clang++ -DROVIDEX_FUZZ=ON $(CMAKE_FLAGS)
+
+fuzz-test: fuzz-configure
+	$(with_jobs) cmake --build $(FUZZ_BUILD_DIR)
+	ctest --test-dir $(FUZZ_BUILD_DIR) -L fuzz --output-on-failure
+
+fuzz: fuzz-configure
+	$(with_jobs) cmake --build $(FUZZ_BUILD_DIR)
+	for name in $(fuzz_targets); do \
+	    ./tests/fuzz/run-fuzz $(FUZZ_BUILD_DIR)/tests/fuzz/$${name}_fuzz tests/fuzz \
+	        $(FUZZ_BUILD_DIR)/fuzzing/$$name $(FUZZ_SECONDS) || exit 1; \
+	done
+
 clean:
-	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR) $(PACKAGE_BUILD_DIR) $(WINDOWS_BUILD_DIR) $(WEB_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR) $(PACKAGE_BUILD_DIR) $(WINDOWS_BUILD_DIR) $(WEB_BUILD_DIR) \
+	    $(FUZZ_BUILD_DIR)

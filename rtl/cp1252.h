@@ -41,6 +41,52 @@ constexpr int FromUnicode(char32_t codePoint) {
     return -1;
 }
 
+// UTF-8 text to code page 1252, the conversion behind the _cp1252 literals: out takes at most
+// text.size() bytes. Gives the number of bytes written, or an error that says what is wrong.
+struct Utf8Conversion {
+    std::size_t size = 0;
+    const char* error = nullptr;
+};
+
+constexpr Utf8Conversion Utf8ToCp1252(std::string_view text, char* out) {
+    Utf8Conversion result;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        char32_t codePoint = 0;
+        std::size_t length = 1;
+        if (lead < 0x80) {
+            codePoint = lead;
+        } else if ((lead & 0xE0) == 0xC0) {
+            codePoint = lead & 0x1F;
+            length = 2;
+        } else if ((lead & 0xF0) == 0xE0) {
+            codePoint = lead & 0x0F;
+            length = 3;
+        } else {
+            return {result.size, "text is not UTF-8 or lies outside code page 1252"};
+        }
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0;
+            if ((next & 0xC0) != 0x80) {
+                return {result.size, "text is not UTF-8"};
+            }
+            codePoint = (codePoint << 6) | (next & 0x3F);
+        }
+        // A character written with more bytes than it needs (C1 9D for ']') is not UTF-8.
+        if ((length == 2 && codePoint < 0x80) || (length == 3 && codePoint < 0x800)) {
+            return {result.size, "text is not UTF-8"};
+        }
+        const int byte = FromUnicode(codePoint);
+        if (byte < 0) {
+            return {result.size, "character lies outside code page 1252"};
+        }
+        out[result.size++] = static_cast<char>(byte);
+        i += length;
+    }
+    return result;
+}
+
 // A UTF-8 string literal carried as a template argument.
 template <std::size_t N> struct Utf8Literal {
     std::array<char, N> bytes{};
@@ -58,36 +104,13 @@ template <std::size_t N> struct Encoded {
 
 template <std::size_t N> consteval Encoded<N> Encode(const Utf8Literal<N>& literal) {
     Encoded<N> out;
-    std::size_t i = 0;
-    while (i + 1 < N) { // the last byte is the literal's terminating zero
-        const auto lead = static_cast<unsigned char>(literal.bytes[i]);
-        char32_t codePoint = 0;
-        std::size_t length = 1;
-        if (lead < 0x80) {
-            codePoint = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            codePoint = lead & 0x1F;
-            length = 2;
-        } else if ((lead & 0xF0) == 0xE0) {
-            codePoint = lead & 0x0F;
-            length = 3;
-        } else {
-            throw "text is not UTF-8 or lies outside code page 1252";
-        }
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(literal.bytes[i + k]);
-            if ((next & 0xC0) != 0x80) {
-                throw "text is not UTF-8";
-            }
-            codePoint = (codePoint << 6) | (next & 0x3F);
-        }
-        const int byte = FromUnicode(codePoint);
-        if (byte < 0) {
-            throw "character lies outside code page 1252";
-        }
-        out.bytes[out.size++] = static_cast<char>(byte);
-        i += length;
+    // The last byte is the literal's terminating zero.
+    const Utf8Conversion converted =
+        Utf8ToCp1252(std::string_view(literal.bytes.data(), N - 1), out.bytes.data());
+    if (converted.error != nullptr) {
+        throw converted.error; // stops the build
     }
+    out.size = converted.size;
     return out;
 }
 

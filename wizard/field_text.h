@@ -1,4 +1,5 @@
-// What the number fields hold, shared by the fields' creation and their input rules.
+// What the number fields hold and which typed keys they take, shared by the fields' creation
+// and their input rules. Plain values only.
 #pragma once
 
 #include "rtl/sysutils.h"
@@ -10,11 +11,19 @@ namespace wizard {
 inline constexpr int kBoardNumberLength = 6;
 // A line break inside a text the window shows.
 inline constexpr char kLineBreak = 13;
+inline constexpr char kBackspace = 8;
 
 // What a number field may hold: up to six digits 0 to 5.
 inline bool IsBoardDigits(const rtl::AnsiString& text) {
     return text.size() <= kBoardNumberLength &&
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '5'; });
+}
+
+// What the number fields' key filter lets a typed character through as: a digit 0 to 5, or
+// Backspace, which keeps its effect. Every other character, the Ctrl characters and Enter
+// included, is discarded (0): a Ctrl+V let through would paste past the field's text filter.
+inline char FieldKey(char typed) {
+    return (typed >= '0' && typed <= '5') || typed == kBackspace ? typed : 0;
 }
 
 } // namespace wizard

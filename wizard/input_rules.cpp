@@ -7,8 +7,6 @@
 namespace wizard {
 namespace {
 
-constexpr char kBackspace = 8;
-
 // A board whose halves each repeat one digit shows the same number after a press of the
 // button that turns the halves (the only operation that can keep a board), so the changed
 // number the player types is then the start number, and refusing it would leave no way on.
@@ -20,16 +18,14 @@ bool APressCanKeep(const rtl::AnsiString& number) {
 } // namespace
 
 void TForm1::Edit1KeyPress(TObject* /*Sender*/, char& Key) {
-    if (!((Key >= '0' && Key <= '5') || Key == kBackspace)) {
-        Key = 0;
-    }
+    Key = FieldKey(Key);
 }
 
 void TForm1::Edit1KeyUp(TObject* /*Sender*/, std::uint16_t& /*Key*/, TShiftState /*Shift*/) {
     const rtl::AnsiString start = Edit1->Text();
     const rtl::AnsiString target = Edit2->Text();
-    Button2->SetEnabled(start.size() == kBoardNumberLength &&
-                        target.size() == kBoardNumberLength && start != target);
+    Button2->SetEnabled(start.size() == kBoardNumberLength && target.size() == kBoardNumberLength &&
+                        start != target);
     DescribeNext();
 }
 

@@ -49,6 +49,35 @@ TEST(Cp1252, LiteralsBecomeSingleByteText) {
     EXPECT_EQ(""_cp1252, "");
 }
 
+TEST(Cp1252, ConvertsUtf8OnlyWhenItIsUtf8OfTheCodePage) {
+    const struct {
+        std::string_view utf8;
+        const char* cp1252; // nullptr: refused
+    } cases[] = {
+        {"Els\xC5\x91", nullptr}, // ő lies outside the code page
+        {"Els\xC3\xB4 \xE2\x82\xAC", "Els\xF4 \x80"},
+        {"\xC2\x81", "\x81"},      // an undefined byte stands for itself
+        {"`\xC1\x9D", nullptr},    // ']' written in two bytes
+        {"\xC0\x80", nullptr},     // the zero written in two bytes
+        {"\xE0\x81\x9D", nullptr}, // ']' written in three bytes
+        {"\xE0\x82\xAC", nullptr}, // the euro's low byte written in three bytes
+        {"\xC3", nullptr},         // cut off at the end
+        {"\xE2\x82", nullptr},
+        {"\xF0\x9F\x98\x80", nullptr}, // beyond the basic plane
+        {"\xED\xA0\x80", nullptr},     // a surrogate half
+    };
+    for (const auto& c : cases) {
+        std::string out(c.utf8.size(), '\0');
+        const auto converted = rtl::cp1252::Utf8ToCp1252(c.utf8, out.data());
+        if (c.cp1252 == nullptr) {
+            EXPECT_NE(converted.error, nullptr) << c.utf8;
+        } else {
+            EXPECT_EQ(converted.error, nullptr) << c.utf8;
+            EXPECT_EQ(out.substr(0, converted.size), c.cp1252) << c.utf8;
+        }
+    }
+}
+
 TEST(Cp1252, MapsBytesToCodePointsAndBack) {
     for (int byte = 0; byte < 256; ++byte) {
         const char32_t code = rtl::cp1252::ToUnicode(static_cast<unsigned char>(byte));
