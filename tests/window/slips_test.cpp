@@ -71,6 +71,8 @@ protected:
 };
 
 // ---- A double-click presses once --------------------------------------------------------------
+// Only pages whose Next leads to a page with Next enabled are worth a case: elsewhere the second
+// click falls on a disabled button whatever the rule.
 
 struct DoubleClickCase {
     const char* name;
@@ -105,8 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         DoubleClickCase{"MaxPressesPage", wizard::kMaxPressesStep, wizard::kReadyStep},
         DoubleClickCase{"PressButtonPage", wizard::PressButtonStep(1), wizard::RestoreStep(1)},
         DoubleClickCase{"LaterPressButtonPage", wizard::PressButtonStep(3),
-                        wizard::RestoreStep(3)},
-        DoubleClickCase{"RestorePage", wizard::RestoreStep(2), wizard::PressButtonStep(3)}),
+                        wizard::RestoreStep(3)}),
     testing_support::CaseName());
 
 TEST_F(Slips, TwoSeparateClicksStillPressTwice) {
@@ -170,10 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyStroke(Key::Space), wizard::kUnsolvableStep},
         HeldKeyCase{"AltTOnTheMaxPressesPageShowsTheReadyPage", wizard::kMaxPressesStep, false,
                     AltLetter('T'), wizard::kReadyStep},
-        HeldKeyCase{"EnterOnBackOfTheReadyPage", wizard::kReadyStep, true,
-                    KeyStroke(Key::Enter), wizard::kMaxPressesStep},
-        HeldKeyCase{"SpaceOnBackOfTheReadyPage", wizard::kReadyStep, true,
-                    KeyStroke(Key::Space), wizard::kMaxPressesStep},
+        // Enter and Space held on Vissza cannot press twice: each page Vissza leads to puts
+        // the focus into a field. Its accelerator works wherever the focus is.
         HeldKeyCase{"AltVOnTheReadyPage", wizard::kReadyStep, true, AltLetter('V'),
                     wizard::kMaxPressesStep}),
     testing_support::CaseName());
