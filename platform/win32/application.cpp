@@ -4,8 +4,10 @@
 // dispatch.
 #include "platform/application.h"
 
+#include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/rules.h"
+#include "platform/win32/keys.h"
 #include "platform/win32/native.h"
 #include "platform/win32/resources.h"
 #include "platform/win32/text.h"
@@ -25,7 +27,8 @@ std::wstring ProgramTitle() {
     return length > 0 ? std::wstring(text, static_cast<std::size_t>(length)) : L"Rovidex";
 }
 
-// Alt and a letter anywhere on a form, or the letter alone while a button has the focus.
+// Alt and a letter anywhere on a form, or the letter alone while a button has the focus. A
+// held key's repeats reach the rule as such, so that they press nothing.
 bool HandleAccelerator(const MSG& message) {
     const bool altLetter = message.message == WM_SYSCHAR;
     const TControl* focused = ControlOf(message.hwnd);
@@ -42,7 +45,8 @@ bool HandleAccelerator(const MSG& message) {
     const wchar_t typed[1] = {key};
     // A letter that belongs to a control is never left to the dialog manager, whose own rule
     // (the next control in the stacking order) would apply.
-    const bool known = ApplyAccelerator(*form, Narrow(std::wstring_view(typed, 1)).front());
+    const bool known = ApplyAccelerator(*form, Narrow(std::wstring_view(typed, 1)).front(),
+                                        Gesture::Key(IsAutoRepeat(message.lParam)));
     // A letter typed on a button that no control claims does nothing, as on a button alone.
     return known || buttonLetter;
 }

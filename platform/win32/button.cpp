@@ -1,14 +1,19 @@
-// TButton: a push button. Its click reaches the form as BN_CLICKED, whether by the mouse, by
-// Space or Enter while it has the focus, or by its accelerator. The arrow keys on it act as
-// on the other back end's buttons: Left and Right move the focus through the tab order as
-// Shift+Tab and Tab do, Up and Down do nothing. The dialog manager's own arrow rule would walk
-// the stacking order, labels included, and leave the focus on a label.
+// TButton: a push button. Each press is judged once, as the gesture that began it
+// (TButton::Press): the mouse's press ends in BN_CLICKED, the second click of a double-click
+// too (the BUTTON class turns it into a press of its own); Space presses on its release, which
+// a held key sends once however often it repeats; Enter presses on going down, each repeat
+// judged as one. The arrow keys on it act as on the other back end's buttons: Left and Right
+// move the focus through the tab order as Shift+Tab and Tab do, Up and Down do nothing. The
+// dialog manager's own arrow rule would walk the stacking order, labels included, and leave
+// the focus on a label.
 #include "platform/application.h"
 #include "platform/controls.h"
+#include "platform/win32/keys.h"
 #include "platform/win32/native.h"
 #include "platform/win32/text.h"
 
 #include <commctrl.h>
+#include <utility>
 
 namespace platform {
 namespace win32 {
@@ -18,8 +23,13 @@ bool IsArrow(WPARAM key) {
     return key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN;
 }
 
+bool IsPushed(HWND window) {
+    return (SendMessageW(window, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0;
+}
+
 LRESULT CALLBACK ButtonProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                 UINT_PTR /*id*/, DWORD_PTR /*data*/) {
+                                 UINT_PTR /*id*/, DWORD_PTR data) {
+    auto& button = *reinterpret_cast<TButton*>(data);
     switch (message) {
     case WM_GETDLGCODE: {
         LRESULT code = DefSubclassProc(window, message, wParam, lParam);
@@ -27,9 +37,30 @@ LRESULT CALLBACK ButtonProcedure(HWND window, UINT message, WPARAM wParam, LPARA
         if (pending != nullptr && pending->message == WM_KEYDOWN && IsArrow(pending->wParam)) {
             code |= DLGC_WANTARROWS;
         }
+        // Enter comes here rather than to the dialog manager, which would press the button on
+        // every repeat of a held key without telling which is one.
+        if (AsksFor(lParam, VK_RETURN, L'\r')) {
+            code |= DLGC_WANTMESSAGE;
+        }
         return code;
     }
+    case WM_LBUTTONDOWN:
+        PeerOf<ButtonPeer>(button).pressing = Gesture::Click(1);
+        break;
+    case WM_LBUTTONDBLCLK:
+        PeerOf<ButtonPeer>(button).pressing = Gesture::Click(2);
+        break;
     case WM_KEYDOWN:
+        if (wParam == VK_RETURN) {
+            button.Press(Gesture::Key(IsAutoRepeat(lParam)));
+            return 0;
+        }
+        // The press that Space's release ends began with the key's first stroke here; the
+        // repeats of a held key only keep it pushed. One that began as a repeat (the key was
+        // already held when the focus came) presses nothing.
+        if (wParam == VK_SPACE && !IsPushed(window)) {
+            PeerOf<ButtonPeer>(button).pressing = Gesture::Key(IsAutoRepeat(lParam));
+        }
         if (wParam == VK_LEFT || wParam == VK_RIGHT) {
             // To the previous control for Left, the next for Right, as the dialog manager's
             // Tab does: shown and enabled ones only, wrapping around.
@@ -52,9 +83,8 @@ LRESULT CALLBACK ButtonProcedure(HWND window, UINT message, WPARAM wParam, LPARA
 } // namespace
 
 void Clicked(TButton& button) {
-    if (button.OnClick) {
-        RunHandler([&button] { button.OnClick(&button); });
-    }
+    const Gesture began = std::exchange(PeerOf<ButtonPeer>(button).pressing, Gesture::Click(1));
+    button.Press(began);
 }
 
 } // namespace win32
@@ -63,8 +93,8 @@ TButton::TButton(TForm* form) : TControl(form) {
     const HWND window = CreateWindowExW(
         0, WC_BUTTONW, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0,
         form->GetNative().window, nullptr, GetModuleHandleW(nullptr), nullptr);
-    native = std::make_unique<Native>(*this, window);
-    SetWindowSubclass(window, win32::ButtonProcedure, 0, 0);
+    native = std::make_unique<win32::ButtonPeer>(*this, window);
+    SetWindowSubclass(window, win32::ButtonProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
 }
 
 void TButton::ApplyCaption() {

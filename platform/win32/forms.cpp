@@ -1,3 +1,5 @@
+// TForm: a dialog-like top-level window of fixed client size at the monitor's density, with
+// the dialog manager's keyboard handling, the focus kept across activation and minimising.
 #include "platform/forms.h"
 
 #include "platform/application.h"
@@ -323,8 +325,7 @@ void TForm::ApplyCaption() {
 
 void TForm::SetAccessibleDescription(const rtl::AnsiString& description) {
     native->accessibleDescription = win32::Widen(description);
-    win32::Annotate(native->window, win32::Annotation::Description,
-                    native->accessibleDescription);
+    win32::Annotate(native->window, win32::Annotation::Description, native->accessibleDescription);
 }
 
 void TForm::Show() {
@@ -362,6 +363,9 @@ void TForm::ApplyWindowState() {
     }
 }
 
+// Closing a desktop window is deliberate: a game in progress asks nothing before it closes.
+void TForm::ApplyWorkInProgress() {}
+
 void TForm::ApplyBorderIcons() {
     auto style = GetWindowLongPtrW(native->window, GWL_STYLE);
     const auto set = [&style](LONG_PTR bit, bool on) {
@@ -376,8 +380,8 @@ void TForm::ApplyBorderIcons() {
 }
 
 void TForm::ApplyFormStyle() {
-    SetWindowPos(native->window, formStyle == fsStayOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(native->window, formStyle == fsStayOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0,
+                 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void TForm::SetTabOrder(std::initializer_list<TControl*> order) {

@@ -21,6 +21,10 @@ TShiftState CurrentShift() {
     return shift;
 }
 
+bool IsAutoRepeat(LPARAM keyFlags) {
+    return (keyFlags & (LPARAM{1} << 30)) != 0;
+}
+
 bool AsksFor(LPARAM dialogCodeMessage, WPARAM virtualKey, wchar_t character) {
     const auto* message = reinterpret_cast<const MSG*>(dialogCodeMessage);
     if (message == nullptr) {

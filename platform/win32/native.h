@@ -37,8 +37,8 @@ struct TForm::Native {
     std::wstring accessibleDescription;
 };
 
-// A control's window on its form, with what every kind of control keeps beside it. A button
-// needs nothing more; the other kinds have peers of their own below.
+// A control's window on its form, with what every kind of control keeps beside it. Each kind
+// that keeps more has a peer of its own below.
 struct TControl::Native {
     Native(TControl& owner, HWND window);
     virtual ~Native();
@@ -63,6 +63,13 @@ namespace win32 {
 struct LabelPeer final : TControl::Native {
     using Native::Native;
     TAlignment alignment = TAlignment::taLeftJustify;
+};
+
+// A button ends a press with BN_CLICKED, whatever began it; it keeps the gesture that began
+// the press it shows, for the click that ends it to be judged by.
+struct ButtonPeer final : TControl::Native {
+    using Native::Native;
+    Gesture pressing = Gesture::Click(1);
 };
 
 struct EditPeer final : TControl::Native {
@@ -114,7 +121,8 @@ void DropPress(HWND window);
 // The text of a window, such as a caption or a field's text.
 std::wstring WindowText(HWND window);
 
-// Runs the button's click handler: the form received its BN_CLICKED.
+// The form received the button's BN_CLICKED: the press that ends is the gesture that began
+// it (TButton::Press).
 void Clicked(TButton& button);
 
 // Places the control at its bounds for the form's density, and gives it the form's font.

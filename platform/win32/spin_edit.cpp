@@ -1,7 +1,8 @@
 // TSpinEdit: an EDIT with UP-DOWN arrows beside it. The arrows and the Up and Down keys step
 // the number within its bounds; the field takes one digit, sign or decimal separator and
-// beeps at anything else printable, and a typed number outside the bounds becomes the nearest
-// bound when the field loses the focus.
+// beeps at anything else printable, and once it loses the focus it shows the number its text
+// is read as (SpinCorrection): the nearest bound for a number outside them, the lower bound
+// for an emptied field or a lone sign.
 #include "platform/controls.h"
 #include "platform/rules.h"
 #include "platform/win32/keys.h"
@@ -26,13 +27,12 @@ std::wstring DecimalSeparator() {
 
 bool MayBeTyped(wchar_t typed) {
     const wchar_t character[1] = {typed};
-    return SpinTakes(Narrow(std::wstring_view(character, 1)).front(),
-                     Narrow(DecimalSeparator()));
+    return SpinTakes(Narrow(std::wstring_view(character, 1)).front(), Narrow(DecimalSeparator()));
 }
 
-void CorrectToBounds(TSpinEdit& spin) {
-    if (const auto bound = SpinCorrection(spin.Text(), spin.MinValue(), spin.MaxValue())) {
-        spin.SetValue(*bound);
+void ShowValueRead(TSpinEdit& spin) {
+    if (const auto value = SpinCorrection(spin.Text(), spin.MinValue(), spin.MaxValue())) {
+        spin.SetValue(*value);
     }
 }
 
@@ -55,9 +55,10 @@ LRESULT CALLBACK SpinFieldProcedure(HWND window, UINT message, WPARAM wParam, LP
         }
         break;
     case WM_KILLFOCUS: {
-        // Also when the field loses the focus because a page hides it.
+        // Also when the field loses the focus because it is hidden: a page that an accelerator
+        // changed while the field had the focus.
         const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
-        CorrectToBounds(spin);
+        ShowValueRead(spin);
         return result;
     }
     case WM_NCDESTROY:

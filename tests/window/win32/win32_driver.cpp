@@ -10,11 +10,11 @@
 
 #include <algorithm>
 #include <commctrl.h>
-#include <oleacc.h>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <map>
 #include <ole2.h>
+#include <oleacc.h>
 #include <shlobj.h>
 #include <windows.h>
 
@@ -96,6 +96,8 @@ UINT VirtualKey(Key key) {
         return VK_END;
     case Key::Alt:
         return VK_MENU;
+    case Key::Space:
+        return VK_SPACE;
     }
     return 0;
 }
@@ -187,8 +189,9 @@ std::wstring FromUtf8(std::string_view text) {
     return wide;
 }
 
-// The key message's flags: the scan code, the extended key, Alt held, and a release.
-LPARAM KeyFlags(UINT key, bool down, bool altHeld) {
+// The key message's flags: the scan code, the extended key, Alt held, and a release or the
+// keyboard's automatic repeat of a held key (the key was down already).
+LPARAM KeyFlags(UINT key, bool down, bool altHeld, bool repeat = false) {
     const UINT scan = MapVirtualKeyW(key, MAPVK_VK_TO_VSC);
     LPARAM flags = 1 | static_cast<LPARAM>(scan & 0xFFU) << 16;
     if (IsExtended(key)) {
@@ -199,6 +202,8 @@ LPARAM KeyFlags(UINT key, bool down, bool altHeld) {
     }
     if (!down) {
         flags |= (LPARAM{1} << 30) | (LPARAM{1} << 31);
+    } else if (repeat) {
+        flags |= LPARAM{1} << 30;
     }
     return flags;
 }
@@ -428,9 +433,9 @@ public:
         EXPECT_TRUE(PumpUntil([window] { return IsIconic(window) != FALSE; }, kWaitForWindowMs))
             << "the window was not minimised";
         SendMessageW(window, WM_SYSCOMMAND, SC_RESTORE, 0);
-        EXPECT_TRUE(PumpUntil(
-            [window] { return IsIconic(window) == FALSE && GetActiveWindow() == window; },
-            kWaitForWindowMs))
+        EXPECT_TRUE(
+            PumpUntil([window] { return IsIconic(window) == FALSE && GetActiveWindow() == window; },
+                      kWaitForWindowMs))
             << "the window was not restored and active";
     }
 
@@ -446,7 +451,8 @@ public:
     void KeystrokeDown(const Keystroke& stroke) override {
         const auto [key, typed, shift] = KeysOf(stroke);
         if (key == 0) {
-            // No key of the layout types it; it arrives as it would from an input method.
+            // No key of the layout types it; it arrives as it would from an input method,
+            // once: no key is held that could repeat.
             PostMessageW(KeyTarget(), WM_CHAR, typed, 1);
             Pump();
             return;
@@ -455,6 +461,11 @@ public:
             Send(modifier, true);
         }
         Send(key, true);
+        // The held key's automatic repeat: more presses of the key alone, each marked as one,
+        // which the message loop's translation makes characters of as it does of the first.
+        for (int i = 0; i < stroke.repeats; ++i) {
+            Send(key, true, true);
+        }
     }
 
     platform::TControl* KeystrokeUp(platform::TForm& form, const Keystroke& stroke) override {
@@ -476,6 +487,37 @@ public:
     }
 
     void ClickAt(platform::TForm& form, platform::TControl* control, double x, double y) override {
+        const POINT at = PointOn(form, control, x, y);
+        if (const HWND target = ProgramWindowAt(at)) {
+            PressAndRelease(target, at, WM_LBUTTONDOWN);
+        }
+    }
+
+    void DoubleClickAt(platform::TForm& form, platform::TControl* control, double x,
+                       double y) override {
+        const POINT at = PointOn(form, control, x, y);
+        const HWND first = ProgramWindowAt(at);
+        if (first == nullptr) {
+            return;
+        }
+        PressAndRelease(first, at, WM_LBUTTONDOWN);
+        // The second press comes within the double-click time at the same spot. Windows makes
+        // a double-click of it for the window that took the first press, when that window's
+        // class asks for double-clicks, and an ordinary press otherwise (the first click may
+        // have hidden the window, uncovering another).
+        const HWND second = ProgramWindowAt(at);
+        if (second == nullptr) {
+            return;
+        }
+        const bool asksForDoubleClicks =
+            (GetClassLongPtrW(second, GCL_STYLE) & static_cast<ULONG_PTR>(CS_DBLCLKS)) != 0;
+        PressAndRelease(second, at,
+                        second == first && asksForDoubleClicks ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN);
+    }
+
+    // The screen point at (x, y) of the control, or of the form's client area for nullptr,
+    // in fractions of its size.
+    static POINT PointOn(platform::TForm& form, platform::TControl* control, double x, double y) {
         RECT area{};
         if (control != nullptr) {
             for (HWND part : control->GetNative().Parts()) {
@@ -488,17 +530,28 @@ public:
             GetClientRect(window, &area);
             MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&area), 2);
         }
-        const POINT at{area.left + static_cast<LONG>(x * (area.right - area.left - 1)),
-                       area.top + static_cast<LONG>(y * (area.bottom - area.top - 1))};
+        return {area.left + static_cast<LONG>(x * (area.right - area.left - 1)),
+                area.top + static_cast<LONG>(y * (area.bottom - area.top - 1))};
+    }
+
+    // The program's window that a mouse at the screen point would reach, or nullptr (a
+    // failure) when there is none.
+    static HWND ProgramWindowAt(POINT at) {
         const HWND target = MouseTarget(at);
         if (target == nullptr ||
             GetWindowThreadProcessId(target, nullptr) != GetCurrentThreadId()) {
             ADD_FAILURE() << "no window of the program under the pointer";
-            return;
+            return nullptr;
         }
+        return target;
+    }
+
+    // The left button goes down at the point with the given message (a press, or a
+    // double-click's second press) and comes up again.
+    static void PressAndRelease(HWND target, POINT at, UINT press) {
         const LPARAM point = ClientPoint(target, at);
         PostMessageW(target, WM_MOUSEMOVE, 0, point);
-        PostMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, point);
+        PostMessageW(target, press, MK_LBUTTON, point);
         Pump();
         PostMessageW(target, WM_LBUTTONUP, 0, point);
         Pump();
@@ -545,9 +598,9 @@ public:
         return std::move(seen);
     }
 
-    void AnsweringMessagesAsTheyOpen(
-        platform::TForm& form, const std::function<void()>& action,
-        const std::function<void(const OpenedMessage&)>& opened) override {
+    void
+    AnsweringMessagesAsTheyOpen(platform::TForm& form, const std::function<void()>& action,
+                                const std::function<void(const OpenedMessage&)>& opened) override {
         const HWND window = form.GetNative().window;
         reportOpened = [window, &opened] {
             for (HWND box : ShownMessageBoxes()) {
@@ -772,8 +825,9 @@ private:
     }
 
     // One key going down or up, with the message a keyboard makes of it while Alt is held
-    // (without Ctrl: together they are AltGr) or not.
-    void Send(UINT key, bool down) {
+    // (without Ctrl: together they are AltGr) or not; a press may be the automatic repeat of
+    // the key held down.
+    void Send(UINT key, bool down, bool repeat = false) {
         SetHeld(key, down);
         const bool altKey = key == VK_MENU;
         if (down) {
@@ -796,7 +850,8 @@ private:
         const bool entersMenuMode = altKey && !down && altAlone;
         const UINT_PTR timer =
             entersMenuMode ? SetTimer(nullptr, 0, kAnswerEveryMs, LeaveMenuMode) : 0;
-        PostMessageW(KeyTarget(), message, key, KeyFlags(key, down, withAlt || (altKey && down)));
+        PostMessageW(KeyTarget(), message, key,
+                     KeyFlags(key, down, withAlt || (altKey && down), repeat));
         Pump();
         if (timer != 0) {
             KillTimer(nullptr, timer);
@@ -915,8 +970,7 @@ private:
             const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
             if (message == WM_SETTEXT) {
                 reinterpret_cast<Win32CaptionRecord*>(data)->changes.push_back(
-                    {Narrow(reinterpret_cast<const wchar_t*>(lParam)),
-                     AppearanceOfWindow(window)});
+                    {Narrow(reinterpret_cast<const wchar_t*>(lParam)), AppearanceOfWindow(window)});
             }
             return result;
         }

@@ -1,6 +1,7 @@
 // What only the Win32 back end has to get right: the dialog manager's tab stops and stacking,
 // the font and the density, the hint's timing, the resources the program carries, Enter and
-// Escape as a dialog box knows them, and the owner of the message boxes.
+// Escape as a dialog box knows them, Space as a button knows it, and the owner of the message
+// boxes.
 #include "message_boxes.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
@@ -125,8 +126,8 @@ TEST_F(Win32Window, NoWindowButAControlsOwnIsTakenForAControl) {
     const HWND other = CreateWindowExW(0, L"BUTTON", L"", WS_OVERLAPPEDWINDOW, 0, 0, 50, 50,
                                        nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     ASSERT_NE(other, nullptr);
-    const HWND otherChild = CreateWindowExW(0, L"EDIT", L"", WS_CHILD, 0, 0, 10, 10, other,
-                                            nullptr, GetModuleHandleW(nullptr), nullptr);
+    const HWND otherChild = CreateWindowExW(0, L"EDIT", L"", WS_CHILD, 0, 0, 10, 10, other, nullptr,
+                                            GetModuleHandleW(nullptr), nullptr);
     SetWindowLongPtrW(other, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form->Edit1));
     EXPECT_EQ(platform::win32::ControlOf(other), nullptr) << "another top-level window";
     EXPECT_EQ(platform::win32::ControlOf(otherChild), nullptr) << "a child of another window";
@@ -209,8 +210,8 @@ TEST_F(Win32Window, HidingTheSpinFieldEndsAPressOnItsArrows) {
     form->SpinEdit1->SetVisible(true);
     form->SpinEdit1->SetRange(3, 9);
     form->SpinEdit1->SetValue(7);
-    const HWND arrows = platform::win32::PeerOf<platform::win32::SpinEditPeer>(*form->SpinEdit1)
-                            .arrows;
+    const HWND arrows =
+        platform::win32::PeerOf<platform::win32::SpinEditPeer>(*form->SpinEdit1).arrows;
     RECT area{};
     GetClientRect(arrows, &area);
     // The lower arrow, held down.
@@ -293,6 +294,29 @@ TEST_F(Win32Window, EnterPressesTheFocusedButtonAndEscapeClosesNothing) {
     driver->Press(Key::Enter);
     EXPECT_EQ(form->State.Step, 0);
     EXPECT_EQ(form->Edit1->Text(), "012345");
+}
+
+// Space presses on its release, which ends the press that the key's first stroke began. When
+// the key was already held as the focus came to the button, the button sees only the key's
+// repeats before the release: that press began as a repeat and presses nothing.
+TEST_F(Win32Window, SpaceAlreadyHeldWhenTheFocusCamePressesNothingOnItsRelease) {
+    TypeInto(*form->Edit1, "012345");
+    TypeInto(*form->Edit2, "111112");
+    ClickNext();
+    ASSERT_EQ(form->State.Step, 1);
+    form->Button2->SetFocus();
+    const HWND next = WindowOf(form->Button2);
+    const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyW(VK_SPACE, MAPVK_VK_TO_VSC)) << 16;
+    const LPARAM wasDown = LPARAM{1} << 30;
+    for (int i = 0; i < 3; ++i) {
+        SendMessageW(next, WM_KEYDOWN, VK_SPACE, 1 | scan | wasDown);
+    }
+    SendMessageW(next, WM_KEYUP, VK_SPACE, 1 | scan | wasDown | LPARAM{1} << 31);
+    EXPECT_EQ(form->State.Step, 1);
+    EXPECT_EQ(SendMessageW(next, BM_GETSTATE, 0, 0) & BST_PUSHED, 0) << "still shown pushed";
+    // A stroke of its own presses.
+    driver->Press(Key::Space);
+    EXPECT_EQ(form->State.Step, 2);
 }
 
 namespace {
@@ -389,7 +413,8 @@ TEST_F(Win32Window, SolutionListScrollsSidewaysOnlyForALineWiderThanTheList) {
     const auto widestLine = [this] {
         int widest = 0;
         for (int i = 0; i < form->ListBox1->Items().Count(); ++i) {
-            widest = std::max(widest, driver->TextWidth(*form->ListBox1, form->ListBox1->Items()[i]));
+            widest =
+                std::max(widest, driver->TextWidth(*form->ListBox1, form->ListBox1->Items()[i]));
         }
         return widest;
     };
