@@ -4,10 +4,8 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
-import {MAP, NAMES, START, TARGET, askGame, button, field, openPage, picture} from './page.mjs';
-
-const PHONE = {viewport: {width: 360, height: 640}, touch: true, mobile: true,
-               deviceScaleFactor: 2};
+import {MAP, NAMES, PHONE, START, TARGET, askGame, button, field, openPage, picture}
+  from './page.mjs';
 
 test('on a phone the window fits, and inserted text passes the key filter', async () => {
   const session = await openPage(PHONE);
