@@ -63,17 +63,28 @@ async function center(locator) {
   return {x: box.x + box.width / 2, y: box.y + box.height / 2};
 }
 
+// Two taps at one spot, a tenth of a second apart as the touch screen stamps them: the browser
+// counts the second as a double tap's, whatever the time its delivery takes.
+async function doubleTap(page, {x, y}) {
+  const cdp = await page.context().newCDPSession(page);
+  try {
+    const at = Date.now() / 1000;
+    const touches = [['touchStart', [{x, y}], 0], ['touchEnd', [], 0.05],
+                     ['touchStart', [{x, y}], 0.1], ['touchEnd', [], 0.15]];
+    for (const [type, touchPoints, after] of touches) {
+      await cdp.send('Input.dispatchTouchEvent', {type, touchPoints, timestamp: at + after});
+    }
+  } finally {
+    await cdp.detach();
+  }
+}
+
 describe('one gesture presses Tovább once', () => {
   const cases = [
     {name: "Chromium's double-click", options: {},
      twice: (page, next) => next.dblclick()},
-    // Two taps in quick succession at one spot, which the browser counts as a double tap.
     {name: 'a double tap on a phone', options: PHONE,
-     twice: async (page, next) => {
-       const {x, y} = await center(next);
-       await page.touchscreen.tap(x, y);
-       await page.touchscreen.tap(x, y);
-     }},
+     twice: async (page, next) => doubleTap(page, await center(next))},
   ];
   for (const c of cases) {
     test(`${c.name} after a press-button page's number stops at the restore page`, async () => {
