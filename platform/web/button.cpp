@@ -1,8 +1,8 @@
 // TButton: a button that its accelerator clicks without moving the focus, and whose
 // accelerator letters work without Alt while it has the focus. The arrow keys on it act as on
 // the desktop's buttons: Left and Right move the focus through the tab order as Shift+Tab and
-// Tab do, Up and Down do nothing.
-#include "platform/application.h"
+// Tab do, Up and Down do nothing. Every click, tap and key reaches the button as the gesture the
+// browser saw, for TButton::Press to judge.
 #include "platform/controls.h"
 #include "platform/rules.h"
 #include "platform/web/keys.h"
@@ -13,8 +13,9 @@
 namespace platform {
 namespace web {
 
-int ButtonKeyDown(TButton& button, const KeyStroke& stroke, int special) {
-    // Space and Enter press the focused button by the browser's own handling.
+int ButtonKeyDown(TButton& button, const KeyStroke& stroke, int special, const Gesture& gesture) {
+    // Space and Enter press the focused button by the browser's own handling, which clicks it
+    // (rovidex_click).
     if (!stroke.ctrl && !stroke.alt) {
         switch (static_cast<SpecialKey>(special)) {
         case SpecialKey::Left:
@@ -30,7 +31,7 @@ int ButtonKeyDown(TButton& button, const KeyStroke& stroke, int special) {
     }
     const auto typed = static_cast<unsigned char>(stroke.text);
     const bool plainLetter = !stroke.ctrl && !stroke.alt && stroke.letter != 0 && typed >= 0x20;
-    if (plainLetter && ApplyAccelerator(button.Owner(), stroke.text)) {
+    if (plainLetter && ApplyAccelerator(button.Owner(), stroke.text, gesture)) {
         return kKeyHandled;
     }
     return kKeyDefault;
@@ -52,10 +53,12 @@ using namespace platform;
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void rovidex_click(int element) {
-    auto* button = dynamic_cast<TButton*>(web::ControlOf(element));
-    if (button != nullptr && button->Enabled() && button->Visible() && button->OnClick) {
-        RunHandler([button] { button->OnClick(button); });
+// A click on the button: clickCount is the click's detail, the pointer's count of quick clicks
+// (a double tap's second tap counts 2 as well), or 0 when a key made it (Enter, Space), in which
+// case repeat tells whether that key's press was the keyboard's automatic repeat.
+EMSCRIPTEN_KEEPALIVE void rovidex_click(int element, int clickCount, int repeat) {
+    if (auto* button = dynamic_cast<TButton*>(web::ControlOf(element))) {
+        button->Press(clickCount == 0 ? Gesture::Key(repeat != 0) : Gesture::Click(clickCount));
     }
 }
 

@@ -15,6 +15,9 @@ void web_form_set_minimise_box(int form, bool shown);
 void web_form_focus_itself(int form);
 void web_form_set_description(int form, const char16_t* text, int length);
 void web_form_set_on_top(int form, bool onTop);
+// While set, leaving the page (Back, a reload, closing the tab) asks the browser's own question
+// first.
+void web_form_set_work_in_progress(int form, bool inProgress);
 
 int web_control_create(int form, int kind);
 void web_control_destroy(int control);

@@ -136,6 +136,10 @@ void TForm::ApplyFormStyle() {
     web_form_set_on_top(native->element, formStyle == fsStayOnTop);
 }
 
+void TForm::ApplyWorkInProgress() {
+    web_form_set_work_in_progress(native->element, workInProgress);
+}
+
 void TForm::SetTabOrder(std::initializer_list<TControl*> order) {
     native->tabOrder.assign(order.begin(), order.end());
     for (TControl* control : order) {
@@ -151,13 +155,16 @@ using namespace platform;
 
 extern "C" {
 
+// repeat: the press is the keyboard's automatic repeat of a held key.
 EMSCRIPTEN_KEEPALIVE int rovidex_key_down(int formElement, int controlElement, int kind,
-                                          int character, int letter, int special, int shift) {
+                                          int character, int letter, int special, int shift,
+                                          int repeat) {
     TForm* form = web::FormOf(formElement);
     if (form == nullptr) {
         return web::kKeyDefault;
     }
     const KeyStroke stroke = web::StrokeOf(kind, character, letter, shift);
+    const Gesture gesture = Gesture::Key(repeat != 0);
     TControl* control = web::ControlOf(controlElement);
     if (stroke.kind == KeyStroke::Kind::Tab && !stroke.ctrl && !stroke.alt) {
         web::FocusNext(*form, control, (shift & 1) != 0);
@@ -165,7 +172,7 @@ EMSCRIPTEN_KEEPALIVE int rovidex_key_down(int formElement, int controlElement, i
     }
     if (IsAcceleratorStroke(stroke)) {
         const char key = stroke.letter != 0 ? stroke.letter : stroke.text;
-        if (key != 0 && ApplyAccelerator(*form, key)) {
+        if (key != 0 && ApplyAccelerator(*form, key, gesture)) {
             return web::kKeyHandled;
         }
         return web::kKeyDefault;
@@ -179,7 +186,7 @@ EMSCRIPTEN_KEEPALIVE int rovidex_key_down(int formElement, int controlElement, i
     case TControl::Native::Kind::SpinEdit:
         return web::SpinKeyDown(static_cast<TSpinEdit&>(*control), stroke, special);
     case TControl::Native::Kind::Button:
-        return web::ButtonKeyDown(static_cast<TButton&>(*control), stroke, special);
+        return web::ButtonKeyDown(static_cast<TButton&>(*control), stroke, special, gesture);
     case TControl::Native::Kind::ListBox:
         return web::ListKeyDown(static_cast<TListBox&>(*control), stroke, special);
     case TControl::Native::Kind::Label:

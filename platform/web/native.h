@@ -94,10 +94,11 @@ enum KeyAnswer : int {
     kKeyReplaced = 16 // plus a UTF-16 code: that character is typed in the key's place
 };
 
-// Each kind of control's answer to a key pressed in it.
+// Each kind of control's answer to a key pressed in it; gesture is the key's press as a button
+// would be pressed by it.
 int EditKeyDown(TEdit& edit, const KeyStroke& stroke);
 int SpinKeyDown(TSpinEdit& spin, const KeyStroke& stroke, int special);
-int ButtonKeyDown(TButton& button, const KeyStroke& stroke, int special);
+int ButtonKeyDown(TButton& button, const KeyStroke& stroke, int special, const Gesture& gesture);
 int ListKeyDown(TListBox& list, const KeyStroke& stroke, int special);
 // A character inserted without a key (an on-screen keyboard, an input method): the character
 // the field takes in its place, or 0.

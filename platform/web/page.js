@@ -12,6 +12,9 @@ mergeInto(LibraryManager.library, {
     hint: {pause: 500, shown: 2500},
     answeredBoxes: [],
     scale: 1,
+    // Whether the key held down now is being repeated by the keyboard: a click that a key made
+    // (Enter's on every press, Space's on its release) carries it.
+    keyRepeat: false,
 
     // The window keeps its desktop size; on a screen narrower than it (a phone held upright)
     // the whole window is zoomed down to fit, so the page never scrolls sideways.
@@ -120,7 +123,7 @@ mergeInto(LibraryManager.library, {
       const form = Page.idOf(Page.formOf(event.target));
       const s = Page.stroke(event);
       const call = Page.call(() => _rovidex_key_down(form, control, s.kind, s.character, s.letter,
-                                                     s.special, s.shift));
+                                                     s.special, s.shift, event.repeat ? 1 : 0));
       if (call.waiting || call.result === 1) {
         event.preventDefault();
         event.stopPropagation();
@@ -218,6 +221,10 @@ mergeInto(LibraryManager.library, {
     document.body.append(tip);
     Page.tip = tip;
     window.addEventListener('resize', Page.fit);
+    // Seen before anything on the page acts on the key, the browser's own button activation
+    // included.
+    window.addEventListener('keydown', (event) => { Page.keyRepeat = event.repeat; }, true);
+    window.addEventListener('keyup', () => { Page.keyRepeat = false; }, true);
     document.addEventListener('copy', (event) => {
       const control = Page.idOf(document.activeElement);
       if (!control || Page.kinds[control] !== 4) {
@@ -284,8 +291,16 @@ mergeInto(LibraryManager.library, {
     const id = Page.add(frame, 10);
     caption.id = 'rovidex-caption-' + id;
     frame.setAttribute('aria-labelledby', caption.id);
+    // The browser's own question before the page is left while a game is under way. Once the
+    // program has ended its window is gone from the page, and with it all there was to lose.
+    const askBeforeLeaving = (event) => {
+      if (frame.isConnected) {
+        event.preventDefault();
+        event.returnValue = true;
+      }
+    };
     frame.rovidex = {bar: bar, caption: caption, client: client, surface: surface, minimise: minimise,
-                     spoken: spoken};
+                     spoken: spoken, askBeforeLeaving: askBeforeLeaving};
     document.getElementById('rovidex-desk').append(frame);
 
     frame.addEventListener('keydown', Page.onKeyDown);
@@ -329,6 +344,7 @@ mergeInto(LibraryManager.library, {
   },
 
   web_form_destroy: function(id) {
+    window.removeEventListener('beforeunload', Page.elements[id].rovidex.askBeforeLeaving);
     Page.elements[id].remove();
     Page.elements[id] = null;
   },
@@ -349,6 +365,15 @@ mergeInto(LibraryManager.library, {
 
   web_form_set_hint: function(id, text, length) {
     Page.elements[id].rovidexHint = Page.text(text, length).replace(/\r/g, '\n');
+  },
+
+  web_form_set_work_in_progress: function(id, inProgress) {
+    const ask = Page.elements[id].rovidex.askBeforeLeaving;
+    if (inProgress) {
+      window.addEventListener('beforeunload', ask);
+    } else {
+      window.removeEventListener('beforeunload', ask);
+    }
   },
 
   web_form_show: function(id) {
@@ -437,7 +462,9 @@ mergeInto(LibraryManager.library, {
       frame.rovidex.client.append(outer);
     }
     if (kind === 2) {
-      element.addEventListener('click', () => Page.call(() => _rovidex_click(id)));
+      // The click's detail counts the pointer's quick clicks; it is 0 when a key made the click.
+      element.addEventListener('click', (event) => Page.call(
+        () => _rovidex_click(id, event.detail, Page.keyRepeat ? 1 : 0)));
     }
     if (kind === 1 || kind === 3) {
       element.id = 'rovidex-field-' + id;

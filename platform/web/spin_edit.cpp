@@ -1,7 +1,8 @@
 // TSpinEdit: a text field with two arrows beside it. The arrows, the wheel and the Up and Down
 // keys step the number within its bounds; the field takes a digit, a sign or the decimal
-// separator and beeps at anything else printable, and a typed number outside the bounds
-// becomes the nearest bound when the field loses the focus.
+// separator and beeps at anything else printable. When the field loses the focus (the page's
+// change after Alt+T hides it too, and hands the focus on) it shows the number its text is
+// read as: a number outside the bounds becomes the nearest bound, an emptied field the lower.
 #include "platform/controls.h"
 #include "platform/rules.h"
 #include "platform/web/dom.h"

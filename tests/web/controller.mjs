@@ -39,7 +39,9 @@ async function withHelper(page, value, keys) {
   }, focused);
 }
 
-async function strokeDown(page, stroke, down) {
+// A held stroke's repeats press its last key again while it is down, which playwright sends
+// as the keyboard's automatic repeat.
+async function strokeDown(page, stroke, down, repeats = 0) {
   if (stroke.startsWith('text:')) {
     if (down) {
       await page.keyboard.insertText(stroke.slice(5));
@@ -50,6 +52,9 @@ async function strokeDown(page, stroke, down) {
   if (down) {
     for (const key of keys) {
       await page.keyboard.down(key);
+    }
+    for (let i = 0; i < repeats; ++i) {
+      await page.keyboard.down(keys.at(-1));
     }
   } else {
     for (const key of keys.reverse()) {
@@ -76,9 +81,13 @@ async function answer(page, request) {
   case 'up':
     await page.keyboard.up(args[0]);
     return '';
-  case 'click': {
+  case 'click':
+  case 'double-click': {
     const box = await (await client(page, args[0])).boundingBox();
-    await page.mouse.click(box.x + box.width * Number(args[1]), box.y + box.height * Number(args[2]));
+    const x = box.x + box.width * Number(args[1]);
+    const y = box.y + box.height * Number(args[2]);
+    // A double-click: two presses and releases, the second with the click count 2.
+    await (op === 'click' ? page.mouse.click(x, y) : page.mouse.dblclick(x, y));
     return '';
   }
   case 'drop': {
@@ -244,7 +253,7 @@ async function answer(page, request) {
   case 'box-open':
     return (await page.locator('dialog[open]').count()) > 0 ? 'yes' : 'no';
   case 'stroke-down':
-    await strokeDown(page, args[0], true);
+    await strokeDown(page, args[0], true, Number(args[1] || 0));
     return '';
   case 'stroke-up':
     await strokeDown(page, args[0], false);

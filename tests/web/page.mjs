@@ -20,6 +20,9 @@ export const START = '123450';
 export const TARGET = '054321';
 export const MAP = '425163';
 export const DEFAULT_MAX_PRESSES = 7;
+// A phone held upright, touch and all.
+export const PHONE = {viewport: {width: 360, height: 640}, touch: true, mobile: true,
+                      deviceScaleFactor: 2};
 
 // The fields and buttons by the names a screen reader gives them.
 export const NAMES = {
@@ -115,12 +118,14 @@ export async function readClipboard(page) {
 }
 
 // What the simulated game says of a puzzle: the fewest presses, the board after one press of
-// each button, and the listing the engine's presses for the hidden map give.
+// each button, the listing the engine's presses for the hidden map give, and each page's
+// instruction lines by the page's name (start, max-presses, ready, out-of-reach, press-<k>,
+// restore-<k>, final-notice).
 export function askGame(map, maxPresses, start = START, target = TARGET) {
   const output = execFileSync(required('ROVIDEX_NODE'),
                               ['--no-experimental-fetch', required('ROVIDEX_GAME'), map, start,
                                target, String(maxPresses)], {encoding: 'utf8'});
-  const game = {changed: {}, listing: []};
+  const game = {changed: {}, listing: [], pages: {}};
   for (const line of output.split('\n')) {
     const space = line.indexOf(' ');
     const kind = line.slice(0, space);
@@ -132,6 +137,9 @@ export function askGame(map, maxPresses, start = START, target = TARGET) {
       game.changed[Number(k)] = number;
     } else if (kind === 'listing') {
       game.listing.push(rest);
+    } else if (kind === 'page') {
+      const name = rest.slice(0, rest.indexOf(' '));
+      (game.pages[name] ??= []).push(rest.slice(name.length + 1));
     }
   }
   return game;

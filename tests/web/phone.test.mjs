@@ -4,10 +4,8 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
-import {MAP, NAMES, START, TARGET, askGame, button, field, openPage, picture} from './page.mjs';
-
-const PHONE = {viewport: {width: 360, height: 640}, touch: true, mobile: true,
-               deviceScaleFactor: 2};
+import {MAP, NAMES, PHONE, START, TARGET, askGame, button, field, openPage, picture}
+  from './page.mjs';
 
 test('on a phone the window fits, and inserted text passes the key filter', async () => {
   const session = await openPage(PHONE);
@@ -56,13 +54,20 @@ test('a whole game by touch on a phone', async () => {
   const session = await openPage(PHONE);
   const {page} = session;
   const next = button(page, NAMES.next);
+  // Tovább for the next page. A player reads each page before going on, here touching the
+  // window's title: two quick taps at one spot are a double tap, which presses once, and
+  // the touch between keeps two pages' taps two gestures.
+  const nextPage = async () => {
+    await page.locator('.rovidex-title').first().tap();
+    await next.tap();
+  };
   try {
     await field(page, NAMES.start).tap();
     await page.keyboard.insertText(START);
     await field(page, NAMES.target).tap();
     await page.keyboard.insertText(TARGET);
     assert.equal(await next.isEnabled(), true, 'inserted text runs the pair rule');
-    await next.tap();
+    await nextPage();
     const up = page.locator('.rovidex-up');
     const down = page.locator('.rovidex-down');
     for (let presses = 7; presses !== maxPresses;) {
@@ -70,15 +75,15 @@ test('a whole game by touch on a phone', async () => {
       presses += presses < maxPresses ? 1 : -1;
     }
     assert.equal(await field(page, NAMES.maxPresses).inputValue(), String(maxPresses));
-    await next.tap();
-    await next.tap();
+    await nextPage();
+    await nextPage();
     for (let k = 1; k <= 6; ++k) {
       await field(page, NAMES.changed).tap();
       await page.keyboard.insertText(game.changed[k]);
-      await next.tap();
-      await next.tap();
+      await nextPage();
+      await nextPage();
     }
-    await next.tap();
+    await nextPage();
     assert.deepEqual(await page.getByRole('option').allTextContents(), game.listing);
     await picture(page, 'phone-listing');
     assert.deepEqual(session.requests, []);

@@ -131,6 +131,7 @@ std::string KeyName(Key key) {
     case Key::Home: return "Home";
     case Key::End: return "End";
     case Key::Alt: return "Alt";
+    case Key::Space: return "Space";
     }
     return "Tab";
 }
@@ -358,8 +359,10 @@ public:
 
     // ---- The soak's part: the random player's strokes, clicks and drops.
 
+    // The held key's repeats are the browser's trusted key presses marked as the keyboard's
+    // automatic repeat, as a key held down gives them.
     void KeystrokeDown(const Keystroke& stroke) override {
-        Ask({"stroke-down", StrokeName(stroke)});
+        Ask({"stroke-down", StrokeName(stroke), std::to_string(stroke.repeats)});
     }
 
     platform::TControl* KeystrokeUp(platform::TForm& form, const Keystroke& stroke) override {
@@ -372,6 +375,14 @@ public:
                  double y) override {
         Ask({"click", control != nullptr ? Element(*control) : Element(form), std::to_string(x),
              std::to_string(y)});
+    }
+
+    // Chromium's trusted double-click: two presses and releases, the second counted as the
+    // double-click's second click.
+    void DoubleClickAt(platform::TForm& form, platform::TControl* control, double x,
+                       double y) override {
+        Ask({"double-click", control != nullptr ? Element(*control) : Element(form),
+             std::to_string(x), std::to_string(y)});
     }
 
     void DropText(platform::TControl& control, std::string_view utf8, double x,
