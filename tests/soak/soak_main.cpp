@@ -210,11 +210,12 @@ soak::Observation Soak::Observe() const {
 }
 
 void Soak::Perform(const Action& action) {
-    // One gesture presses a button at most once: a click or double-click on a shown, enabled
-    // button exactly once, anything else never more than once.
+    // One gesture presses a button at most once: a click or double-click aimed at a shown,
+    // enabled button exactly once, one aimed at any other control never; a click somewhere on
+    // the window may fall on a button.
     presses = 0;
     std::optional<int> expectedPresses;
-    if (action.kind == Action::Kind::Click) {
+    if (action.kind == Action::Kind::Click && action.target != Control::Window) {
         const auto* button = dynamic_cast<const platform::TButton*>(ControlOf(action.target));
         expectedPresses = button != nullptr && button->Visible() && button->Enabled() ? 1 : 0;
     }
