@@ -2,6 +2,9 @@
 
 #include "platform/qt/text.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+
 namespace platform {
 
 TShiftState ShiftOf(Qt::KeyboardModifiers modifiers) {
@@ -17,7 +20,6 @@ TShiftState ShiftOf(Qt::KeyboardModifiers modifiers) {
     }
     return shift;
 }
-
 
 KeyStroke StrokeOf(const QKeyEvent& event) {
     KeyStroke key;
@@ -54,10 +56,42 @@ KeyStroke StrokeOf(const QKeyEvent& event) {
     return key;
 }
 
-
 bool IsAcceleratorKey(const QKeyEvent& event) {
     return IsAcceleratorStroke(StrokeOf(event));
 }
 
+namespace {
+
+// Notes the repeat flag of every stroke that Qt offers as a possible shortcut.
+class ShortcutStrokeWatch : public QObject {
+public:
+    using QObject::QObject;
+
+    bool repeat = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride) {
+            repeat = static_cast<QKeyEvent*>(event)->isAutoRepeat();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+QPointer<ShortcutStrokeWatch> shortcutStrokes;
+
+} // namespace
+
+void WatchShortcutStrokes() {
+    QCoreApplication* application = QCoreApplication::instance();
+    if (shortcutStrokes == nullptr && application != nullptr) {
+        shortcutStrokes = new ShortcutStrokeWatch(application);
+        application->installEventFilter(shortcutStrokes);
+    }
+}
+
+bool ShortcutStrokeRepeats() {
+    return shortcutStrokes != nullptr && shortcutStrokes->repeat;
+}
 
 } // namespace platform

@@ -17,4 +17,11 @@ KeyStroke StrokeOf(const QKeyEvent& event);
 // Alt with a key, without Ctrl (which together are AltGr): an accelerator, never typing.
 bool IsAcceleratorKey(const QKeyEvent& event);
 
+// Whether the key stroke that Qt is dispatching as a shortcut (Alt and a letter) is the
+// keyboard's automatic repeat of a held key. A shortcut's event does not carry it; the stroke's
+// does, as Qt offers it to the focused widget (ShortcutOverride) just before it looks the
+// shortcuts up, which WatchShortcutStrokes starts noting for the application.
+void WatchShortcutStrokes();
+bool ShortcutStrokeRepeats();
+
 } // namespace platform
