@@ -1,16 +1,42 @@
-// What only the Qt back end has to get right: the stacking of its widgets, the window's icon
-// and the hint timing Qt reports.
+// What only the Qt back end has to get right: the stacking of its widgets, the window's icon,
+// the hint timing Qt reports and the spin field's own arrows.
 #include "platform/qt/native.h"
 #include "window_fixture.h"
+#include "wizard/pages.h"
 
 #include <QAccessible>
 #include <QIcon>
+#include <QSpinBox>
 #include <QStyle>
+#include <QStyleOptionSpinBox>
+#include <QTest>
 
 using platform::WidgetOf;
+using testing_support::Key;
 using testing_support::WindowTest;
 
-class QtWindow : public WindowTest {};
+class QtWindow : public WindowTest {
+protected:
+    // The maximum-presses page, its field focused and showing 7.
+    void ShowMaxPressesPage() {
+        TypeInto(*form->Edit1, "000000");
+        TypeInto(*form->Edit2, "555555");
+        ClickNext();
+        ASSERT_EQ(form->State.Step, wizard::kMaxPressesStep);
+        ASSERT_EQ(form->SpinEdit1->Text(), "7");
+    }
+
+    // The middle of one of the spin field's arrows, in the field's coordinates.
+    QPoint SpinArrow(QStyle::SubControl arrow) {
+        auto* spin = static_cast<QSpinBox*>(WidgetOf(*form->SpinEdit1));
+        QStyleOptionSpinBox option;
+        option.initFrom(spin);
+        option.rect = spin->rect();
+        option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+        option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+        return spin->style()->subControlRect(QStyle::CC_SpinBox, &option, arrow, spin).center();
+    }
+};
 
 TEST_F(QtWindow, LaterControlsLieAboveEarlierOnes) {
     // The labels beneath everything, the list beneath the buttons and fields, the spin field
@@ -92,4 +118,48 @@ TEST_F(QtWindow, ADescriptionThatChangesOnTheFocusedControlAppearsAsANotificatio
     EXPECT_EQ(announced(), "the page's lines");
     // The notification takes neither the focus nor the clicks.
     EXPECT_TRUE(WidgetOf(*form->Button1)->hasFocus());
+}
+
+// An arrow clicked on a text that is no number within the bounds yet shows the number the
+// program reads from it, as leaving the field does, rather than a number Qt picks itself.
+TEST_F(QtWindow, TheSpinFieldsArrowsReadTheTextAsTheProgramDoes) {
+    ASSERT_NO_FATAL_FAILURE(ShowMaxPressesPage());
+    QWidget* spin = WidgetOf(*form->SpinEdit1);
+    const struct {
+        const char* typed;
+        QStyle::SubControl arrow;
+        const char* shown;
+    } cases[] = {{"", QStyle::SC_SpinBoxUp, "3"},
+                 {"8", QStyle::SC_SpinBoxUp, "9"},
+                 {"-", QStyle::SC_SpinBoxDown, "3"},
+                 {"2", QStyle::SC_SpinBoxUp, "3"},
+                 {"5", QStyle::SC_SpinBoxDown, "4"}};
+    for (const auto& c : cases) {
+        SelectAll();
+        driver->Press(Key::Backspace);
+        driver->Type(c.typed);
+        ASSERT_EQ(form->SpinEdit1->Text(), c.typed);
+        QTest::mouseClick(spin, Qt::LeftButton, Qt::NoModifier, SpinArrow(c.arrow));
+        EXPECT_EQ(form->SpinEdit1->Text(), c.shown) << "typed \"" << c.typed << '"';
+        EXPECT_EQ(form->SpinEdit1->Value(), std::stoi(c.shown));
+    }
+
+    // The page a player comes back to after leaving an emptied field.
+    SelectAll();
+    driver->Press(Key::Backspace);
+    driver->Press(Key::Tab);
+    EXPECT_EQ(form->SpinEdit1->Text(), "3");
+    SavePicture("max-presses-emptied-left");
+}
+
+// An arrow held down with the mouse goes on stepping, at the pace of Qt's own timer, to the
+// bound.
+TEST_F(QtWindow, TheSpinFieldsHeldArrowRepeats) {
+    ASSERT_NO_FATAL_FAILURE(ShowMaxPressesPage());
+    QWidget* spin = WidgetOf(*form->SpinEdit1);
+    QTest::mousePress(spin, Qt::LeftButton, Qt::NoModifier, SpinArrow(QStyle::SC_SpinBoxDown));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return form->SpinEdit1->Value() == 3; }))
+        << "stopped at " << form->SpinEdit1->Value();
+    QTest::mouseRelease(spin, Qt::LeftButton, Qt::NoModifier, SpinArrow(QStyle::SC_SpinBoxDown));
+    EXPECT_EQ(form->SpinEdit1->Text(), "3");
 }
