@@ -19,7 +19,7 @@ class ButtonWidget : public QPushButton {
 public:
     ButtonWidget(TButton& control, QWidget* parent) : QPushButton(parent), owner(control) {
         setAutoDefault(false);
-        WatchShortcutStrokes();
+        WatchKeyStrokes();
         // Qt's own click (released inside after a press, Space released) keeps its look; the
         // gesture it stands for is the one noted as it began.
         connect(this, &QPushButton::clicked, this, [this] { owner.Press(clickGesture); });
@@ -56,7 +56,13 @@ protected:
     // While a button has the focus, an accelerator's letter works without Alt too, and Enter
     // presses it, as Space does: a window that is no dialog has no default button to take it.
     void keyPressEvent(QKeyEvent* event) override {
-        const Gesture stroke = Gesture::Key(event->isAutoRepeat());
+        const bool repeat = IsRepeatStroke(*event);
+        const Gesture stroke = Gesture::Key(repeat);
+        // A held Space's repeats do not take the button down again, so that it clicks once.
+        if (event->key() == Qt::Key_Space && repeat) {
+            event->accept();
+            return;
+        }
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
         if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
             owner.Press(stroke);

@@ -62,36 +62,51 @@ bool IsAcceleratorKey(const QKeyEvent& event) {
 
 namespace {
 
-// Notes the repeat flag of every stroke that Qt offers as a possible shortcut.
-class ShortcutStrokeWatch : public QObject {
+// Notes the last key release, and whether the last stroke offered as a shortcut repeats.
+class KeyStrokeWatch : public QObject {
 public:
     using QObject::QObject;
 
-    bool repeat = false;
+    int releasedKey = 0;
+    quint64 releasedAt = 0;
+    bool shortcutRepeats = false;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::ShortcutOverride) {
-            repeat = static_cast<QKeyEvent*>(event)->isAutoRepeat();
+        if (event->type() == QEvent::KeyRelease) {
+            const auto& release = static_cast<const QKeyEvent&>(*event);
+            releasedKey = release.key();
+            releasedAt = release.timestamp();
+        } else if (event->type() == QEvent::ShortcutOverride) {
+            shortcutRepeats = IsRepeatStroke(static_cast<const QKeyEvent&>(*event));
         }
         return QObject::eventFilter(watched, event);
     }
 };
 
-QPointer<ShortcutStrokeWatch> shortcutStrokes;
+QPointer<KeyStrokeWatch> keyStrokes;
 
 } // namespace
 
-void WatchShortcutStrokes() {
+void WatchKeyStrokes() {
     QCoreApplication* application = QCoreApplication::instance();
-    if (shortcutStrokes == nullptr && application != nullptr) {
-        shortcutStrokes = new ShortcutStrokeWatch(application);
-        application->installEventFilter(shortcutStrokes);
+    if (keyStrokes == nullptr && application != nullptr) {
+        keyStrokes = new KeyStrokeWatch(application);
+        application->installEventFilter(keyStrokes);
     }
 }
 
+bool IsRepeatStroke(const QKeyEvent& press) {
+    if (press.isAutoRepeat()) {
+        return true;
+    }
+    // Events made without a time (by the program itself) never pair up.
+    return keyStrokes != nullptr && press.timestamp() != 0 &&
+           press.key() == keyStrokes->releasedKey && press.timestamp() == keyStrokes->releasedAt;
+}
+
 bool ShortcutStrokeRepeats() {
-    return shortcutStrokes != nullptr && shortcutStrokes->repeat;
+    return keyStrokes != nullptr && keyStrokes->shortcutRepeats;
 }
 
 } // namespace platform
