@@ -5,6 +5,7 @@
 #include "wizard/pages.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QIcon>
 #include <QSpinBox>
 #include <QStyle>
@@ -24,6 +25,34 @@ protected:
         ClickNext();
         ASSERT_EQ(form->State.Step, wizard::kMaxPressesStep);
         ASSERT_EQ(form->SpinEdit1->Text(), "7");
+    }
+
+    // Holds a key down as Qt on X11 often reports it: Qt marks a repeat only when it has read the
+    // repeat's press by the time it handles the release that the X server sends first, and
+    // otherwise hands both halves on unmarked, with the one time the server gave them.
+    void HoldUnmarked(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text,
+                      int repeats) {
+        ulong time = 100000;
+        const auto send = [&](QEvent::Type type) {
+            QWidget* target = QApplication::focusWidget();
+            ASSERT_NE(target, nullptr);
+            if (type == QEvent::KeyPress &&
+                qt_sendShortcutOverrideEvent(target, time, key, modifiers, text, false)) {
+                return;
+            }
+            QKeyEvent event(type, key, modifiers, text, false);
+            event.setTimestamp(time);
+            QApplication::sendEvent(target, &event);
+            QCoreApplication::processEvents();
+        };
+        send(QEvent::KeyPress);
+        for (int i = 0; i < repeats; ++i) {
+            time += 33;
+            send(QEvent::KeyRelease);
+            send(QEvent::KeyPress);
+        }
+        time += 400;
+        send(QEvent::KeyRelease);
     }
 
     // The middle of one of the spin field's arrows, in the field's coordinates.
@@ -162,4 +191,41 @@ TEST_F(QtWindow, TheSpinFieldsHeldArrowRepeats) {
         << "stopped at " << form->SpinEdit1->Value();
     QTest::mouseRelease(spin, Qt::LeftButton, Qt::NoModifier, SpinArrow(QStyle::SC_SpinBoxDown));
     EXPECT_EQ(form->SpinEdit1->Text(), "3");
+}
+
+// A held key presses once even when Qt leaves its repeats unmarked.
+TEST_F(QtWindow, AHeldKeyWhoseRepeatsQtLeavesUnmarkedPressesOnce) {
+    const struct {
+        const char* name;
+        int step; // where the key is held, with the focus on Next
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* text;
+        int expected;
+    } cases[] = {
+        {"Enter", wizard::kReadyStep, Qt::Key_Return, Qt::NoModifier, "\r",
+         wizard::kUnsolvableStep},
+        {"Space", wizard::kReadyStep, Qt::Key_Space, Qt::NoModifier, " ", wizard::kUnsolvableStep},
+        {"Alt+T", wizard::kMaxPressesStep, Qt::Key_T, Qt::AltModifier, "t", wizard::kReadyStep},
+    };
+    for (const auto& c : cases) {
+        form.reset();
+        form = std::make_unique<wizard::TForm1>();
+        testing_support::StartWindow(*driver, *form);
+        // Out of reach within 3 presses, so that a second press shows the start page again.
+        ASSERT_NO_FATAL_FAILURE(ShowMaxPressesPage());
+        for (int i = 0; i < 4; ++i) {
+            driver->Press(Key::Down);
+        }
+        ASSERT_EQ(form->SpinEdit1->Value(), 3);
+        if (c.step == wizard::kReadyStep) {
+            ClickNext();
+        }
+        ASSERT_EQ(int{form->State.Step}, c.step) << c.name;
+        form->Button2->SetFocus();
+        const auto seen = AnsweringMessages(
+            [&] { HoldUnmarked(c.key, c.modifiers, QString::fromLatin1(c.text), 8); });
+        EXPECT_TRUE(seen.empty()) << c.name;
+        EXPECT_EQ(int{form->State.Step}, c.expected) << c.name;
+    }
 }
