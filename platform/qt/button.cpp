@@ -1,12 +1,15 @@
-// TButton: a QPushButton that its accelerator clicks without moving the focus, whose
-// accelerator letters work without Alt while it has the focus, and which Enter presses.
-#include "platform/application.h"
+// TButton: a QPushButton that reports each gesture on it (a click with its click count, Space,
+// Enter, its accelerator with the key's repeat flag) to TButton::Press, which decides whether
+// it presses. Its accelerator presses without moving the focus, and its accelerator letters
+// work without Alt while it has the focus.
 #include "platform/controls.h"
+#include "platform/qt/keys.h"
 #include "platform/qt/native.h"
 #include "platform/qt/text.h"
 #include "platform/rules.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPushButton>
 
 namespace platform {
@@ -16,38 +19,60 @@ class ButtonWidget : public QPushButton {
 public:
     ButtonWidget(TButton& control, QWidget* parent) : QPushButton(parent), owner(control) {
         setAutoDefault(false);
-        connect(this, &QPushButton::clicked, this, [this] {
-            if (owner.OnClick) {
-                RunHandler([this] { owner.OnClick(&owner); });
-            }
-        });
+        WatchKeyStrokes();
+        // Qt's own click (released inside after a press, Space released) keeps its look; the
+        // gesture it stands for is the one noted as it began.
+        connect(this, &QPushButton::clicked, this, [this] { owner.Press(clickGesture); });
     }
 
 protected:
-    // The accelerator clicks the button at once, without moving the focus.
+    // The accelerator presses the button at once, without moving the focus.
     bool event(QEvent* e) override {
         if (e->type() == QEvent::Shortcut) {
-            if (isEnabled() && isVisible()) {
-                click();
-            }
+            owner.Press(Gesture::Key(ShortcutStrokeRepeats()));
             return true;
         }
         return QPushButton::event(e);
     }
 
+    // A double-click's second press reaches the button as a MouseButtonDblClick event, which
+    // QWidget hands on here as a press: the click it ends is a double-click's second.
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton) {
+            pressClickCount = event->type() == QEvent::MouseButtonDblClick ? 2 : 1;
+        }
+        QPushButton::mousePressEvent(event);
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        Clicking(Gesture::Click(pressClickCount), [&] { QPushButton::mouseReleaseEvent(event); });
+    }
+
+    // Space clicks as its key is released.
+    void keyReleaseEvent(QKeyEvent* event) override {
+        Clicking(Gesture::Key(event->isAutoRepeat()), [&] { QPushButton::keyReleaseEvent(event); });
+    }
+
     // While a button has the focus, an accelerator's letter works without Alt too, and Enter
     // presses it, as Space does: a window that is no dialog has no default button to take it.
     void keyPressEvent(QKeyEvent* event) override {
+        const bool repeat = IsRepeatStroke(*event);
+        const Gesture stroke = Gesture::Key(repeat);
+        // A held Space's repeats do not take the button down again, so that it clicks once.
+        if (event->key() == Qt::Key_Space && repeat) {
+            event->accept();
+            return;
+        }
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
         if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            click();
+            owner.Press(stroke);
             event->accept();
             return;
         }
         const QString text = event->text();
         const bool plainLetter = text.size() == 1 && text.front().isLetter() &&
                                  (event->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier;
-        if (plainLetter && ApplyAccelerator(owner.Owner(), FromQString(text).front())) {
+        if (plainLetter && ApplyAccelerator(owner.Owner(), FromQString(text).front(), stroke)) {
             event->accept();
             return;
         }
@@ -55,7 +80,17 @@ protected:
     }
 
 private:
+    // Runs Qt's handling of an event that may click, with the gesture the click stands for.
+    // A click from anywhere else (a screen reader's press action) is a single click.
+    template <class Handling> void Clicking(const Gesture& gesture, Handling handling) {
+        clickGesture = gesture;
+        handling();
+        clickGesture = Gesture::Click(1);
+    }
+
     TButton& owner;
+    int pressClickCount = 1;
+    Gesture clickGesture = Gesture::Click(1);
 };
 
 } // namespace

@@ -16,7 +16,6 @@
 namespace platform {
 namespace {
 
-
 // QWidget::setWindowFlags would recreate the native window, hiding it and losing its
 // activation; the window system takes the new flags on the live window instead.
 void SetFlag(QWidget& window, Qt::WindowType flag, bool on) {
@@ -187,6 +186,9 @@ void TForm::ApplyBorderIcons() {
 void TForm::ApplyFormStyle() {
     SetFlag(*native->widget, Qt::WindowStaysOnTopHint, formStyle == fsStayOnTop);
 }
+
+// A desktop window is closed only on purpose (its close box, Alt+F4), so it asks nothing first.
+void TForm::ApplyWorkInProgress() {}
 
 void TForm::SetTabOrder(std::initializer_list<TControl*> order) {
     const TControl* previous = nullptr;

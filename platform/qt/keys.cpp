@@ -2,6 +2,9 @@
 
 #include "platform/qt/text.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+
 namespace platform {
 
 TShiftState ShiftOf(Qt::KeyboardModifiers modifiers) {
@@ -17,7 +20,6 @@ TShiftState ShiftOf(Qt::KeyboardModifiers modifiers) {
     }
     return shift;
 }
-
 
 KeyStroke StrokeOf(const QKeyEvent& event) {
     KeyStroke key;
@@ -54,10 +56,57 @@ KeyStroke StrokeOf(const QKeyEvent& event) {
     return key;
 }
 
-
 bool IsAcceleratorKey(const QKeyEvent& event) {
     return IsAcceleratorStroke(StrokeOf(event));
 }
 
+namespace {
+
+// Notes the last key release, and whether the last stroke offered as a shortcut repeats.
+class KeyStrokeWatch : public QObject {
+public:
+    using QObject::QObject;
+
+    int releasedKey = 0;
+    quint64 releasedAt = 0;
+    bool shortcutRepeats = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyRelease) {
+            const auto& release = static_cast<const QKeyEvent&>(*event);
+            releasedKey = release.key();
+            releasedAt = release.timestamp();
+        } else if (event->type() == QEvent::ShortcutOverride) {
+            shortcutRepeats = IsRepeatStroke(static_cast<const QKeyEvent&>(*event));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+QPointer<KeyStrokeWatch> keyStrokes;
+
+} // namespace
+
+void WatchKeyStrokes() {
+    QCoreApplication* application = QCoreApplication::instance();
+    if (keyStrokes == nullptr && application != nullptr) {
+        keyStrokes = new KeyStrokeWatch(application);
+        application->installEventFilter(keyStrokes);
+    }
+}
+
+bool IsRepeatStroke(const QKeyEvent& press) {
+    if (press.isAutoRepeat()) {
+        return true;
+    }
+    // Events made without a time (by the program itself) never pair up.
+    return keyStrokes != nullptr && press.timestamp() != 0 &&
+           press.key() == keyStrokes->releasedKey && press.timestamp() == keyStrokes->releasedAt;
+}
+
+bool ShortcutStrokeRepeats() {
+    return keyStrokes != nullptr && keyStrokes->shortcutRepeats;
+}
 
 } // namespace platform

@@ -1,6 +1,5 @@
 // TSpinEdit: a QSpinBox that takes a digit, a sign or the decimal separator and beeps at
-// anything else printable; a typed value outside the bounds becomes the nearest bound when the
-// field loses the focus.
+// anything else printable; once it loses the focus it shows the number its text is read as.
 #include "platform/controls.h"
 #include "platform/qt/keys.h"
 #include "platform/qt/native.h"
@@ -8,18 +7,16 @@
 #include "platform/rules.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QSpinBox>
 
 namespace platform {
 namespace {
 
-constexpr char kEnter = 13;
-
 class SpinWidget : public QSpinBox {
 public:
-    explicit SpinWidget(QWidget* parent) : QSpinBox(parent) {
-        setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+    SpinWidget(TSpinEdit& control, QWidget* parent) : QSpinBox(parent), owner(control) {
         setWrapping(false);
         setSingleStep(1);
     }
@@ -37,26 +34,53 @@ protected:
         return QSpinBox::validate(input, pos);
     }
 
+    // Where Qt reads a text that is not yet a number within the bounds (an arrow pressed on
+    // it), it takes the number the program reads, rather than a correction of its own.
+    void fixup(QString& input) const override {
+        if (const std::optional<int> shown =
+                SpinCorrection(FromQString(input), owner.MinValue(), owner.MaxValue())) {
+            input = textFromValue(*shown);
+        }
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
-        const QString text = event->text();
-        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-        const bool printable = !text.isEmpty() && text.front().isPrint();
-        const char typed = enter ? kEnter : printable ? FromQString(text.left(1)).front() : '\0';
-        if (!IsAcceleratorKey(*event) && typed != 0 &&
-            !SpinTakes(typed, FromQString(locale().decimalPoint()))) {
+        // A held Up or Down steps once for each of the keyboard's repeats, at the pace the
+        // player gave the keyboard: Qt itself would step twice on the first repeat and then
+        // at the pace of a timer of its own.
+        const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+        if (arrow && event->isAutoRepeat()) {
+            QKeyEvent stroke(event->type(), event->key(), event->modifiers(), event->text());
+            QSpinBox::keyPressEvent(&stroke);
+            event->setAccepted(stroke.isAccepted());
+            return;
+        }
+        const char typed = TypedCharacter(StrokeOf(*event));
+        if (typed != 0 && !SpinTakes(typed, FromQString(locale().decimalPoint()))) {
             QApplication::beep();
             event->accept();
             return;
         }
         QSpinBox::keyPressEvent(event);
     }
-};
 
+    // However the field loses the focus (Tab, a click elsewhere, hidden by a page that an
+    // accelerator showed), it shows the number the program reads from it from then on.
+    void focusOutEvent(QFocusEvent* event) override {
+        if (const std::optional<int> shown =
+                SpinCorrection(FromQString(text()), owner.MinValue(), owner.MaxValue())) {
+            setValue(*shown);
+        }
+        QSpinBox::focusOutEvent(event);
+    }
+
+private:
+    TSpinEdit& owner;
+};
 
 } // namespace
 
 TSpinEdit::TSpinEdit(TForm* form) : TControl(form) {
-    native = MakeNative(*this, new SpinWidget(WidgetOf(*form)));
+    native = MakeNative(*this, new SpinWidget(*this, WidgetOf(*form)));
 }
 
 void TSpinEdit::ApplyRange() {

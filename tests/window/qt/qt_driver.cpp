@@ -65,6 +65,8 @@ Qt::Key QtKey(Key key, platform::TShiftState shift) {
         return Qt::Key_End;
     case Key::Alt:
         return Qt::Key_Alt;
+    case Key::Space:
+        return Qt::Key_Space;
     }
     return Qt::Key_unknown;
 }
@@ -95,6 +97,8 @@ std::pair<Qt::Key, QString> QtKeyOf(const WindowDriver::Keystroke& stroke) {
         return {Qt::Key_Escape, QString(QChar(0x1B))};
     case Key::Backspace:
         return {Qt::Key_Backspace, QStringLiteral("\b")};
+    case Key::Space:
+        return {Qt::Key_Space, QStringLiteral(" ")};
     case Key::Delete:
         return {Qt::Key_Delete, QString(QChar(0x7F))};
     default:
@@ -211,8 +215,16 @@ public:
 
     void KeystrokeDown(const Keystroke& stroke) override {
         const auto [key, text] = QtKeyOf(stroke);
-        QTest::sendKeyEvent(QTest::Press, KeyTarget(), key, text, ModifiersOf(stroke.shift));
+        const Qt::KeyboardModifiers modifiers = ModifiersOf(stroke.shift);
+        QTest::sendKeyEvent(QTest::Press, KeyTarget(), key, text, modifiers);
         QCoreApplication::processEvents();
+        // Qt on X11 reports each automatic repeat of a held key as a release and a press, both
+        // marked as the repeat, to whatever has the focus by then.
+        for (int i = 0; i < stroke.repeats; ++i) {
+            QTest::simulateEvent(KeyTarget(), false, key, modifiers, text, true);
+            QTest::simulateEvent(KeyTarget(), true, key, modifiers, text, true);
+            QCoreApplication::processEvents();
+        }
     }
 
     platform::TControl* KeystrokeUp(platform::TForm& form, const Keystroke& stroke) override {
@@ -233,6 +245,19 @@ public:
         QWidget* hit = window->childAt(at);
         QWidget* receiver = hit != nullptr ? hit : window;
         QTest::mouseClick(receiver, Qt::LeftButton, Qt::NoModifier, receiver->mapFrom(window, at));
+        QCoreApplication::processEvents();
+    }
+
+    void DoubleClickAt(platform::TForm& form, platform::TControl* control, double x,
+                       double y) override {
+        QWidget* window = platform::WidgetOf(form);
+        QWidget* area = control != nullptr ? platform::WidgetOf(*control) : window;
+        const QPoint at = area->mapTo(window, QPoint(static_cast<int>(x * (area->width() - 1)),
+                                                     static_cast<int>(y * (area->height() - 1))));
+        // Through the window, as the mouse's own events come: Qt finds the widget under the
+        // point, and sees the second press come within the double-click time, so that the
+        // widget gets it as a MouseButtonDblClick.
+        QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
         QCoreApplication::processEvents();
     }
 

@@ -1,16 +1,71 @@
-// What only the Qt back end has to get right: the stacking of its widgets, the window's icon
-// and the hint timing Qt reports.
+// What only the Qt back end has to get right: the stacking of its widgets, the window's icon,
+// the hint timing Qt reports and the spin field's own arrows.
 #include "platform/qt/native.h"
 #include "window_fixture.h"
+#include "wizard/pages.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QIcon>
+#include <QSpinBox>
 #include <QStyle>
+#include <QStyleOptionSpinBox>
+#include <QTest>
 
 using platform::WidgetOf;
+using testing_support::Key;
 using testing_support::WindowTest;
 
-class QtWindow : public WindowTest {};
+class QtWindow : public WindowTest {
+protected:
+    // The maximum-presses page, its field focused and showing 7.
+    void ShowMaxPressesPage() {
+        TypeInto(*form->Edit1, "000000");
+        TypeInto(*form->Edit2, "555555");
+        ClickNext();
+        ASSERT_EQ(form->State.Step, wizard::kMaxPressesStep);
+        ASSERT_EQ(form->SpinEdit1->Text(), "7");
+    }
+
+    // Holds a key down as Qt on X11 often reports it: Qt marks a repeat only when it has read the
+    // repeat's press by the time it handles the release that the X server sends first, and
+    // otherwise hands both halves on unmarked, with the one time the server gave them.
+    void HoldUnmarked(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text,
+                      int repeats) {
+        ulong time = 100000;
+        const auto send = [&](QEvent::Type type) {
+            QWidget* target = QApplication::focusWidget();
+            ASSERT_NE(target, nullptr);
+            if (type == QEvent::KeyPress &&
+                qt_sendShortcutOverrideEvent(target, time, key, modifiers, text, false)) {
+                return;
+            }
+            QKeyEvent event(type, key, modifiers, text, false);
+            event.setTimestamp(time);
+            QApplication::sendEvent(target, &event);
+            QCoreApplication::processEvents();
+        };
+        send(QEvent::KeyPress);
+        for (int i = 0; i < repeats; ++i) {
+            time += 33;
+            send(QEvent::KeyRelease);
+            send(QEvent::KeyPress);
+        }
+        time += 400;
+        send(QEvent::KeyRelease);
+    }
+
+    // The middle of one of the spin field's arrows, in the field's coordinates.
+    QPoint SpinArrow(QStyle::SubControl arrow) {
+        auto* spin = static_cast<QSpinBox*>(WidgetOf(*form->SpinEdit1));
+        QStyleOptionSpinBox option;
+        option.initFrom(spin);
+        option.rect = spin->rect();
+        option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+        option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+        return spin->style()->subControlRect(QStyle::CC_SpinBox, &option, arrow, spin).center();
+    }
+};
 
 TEST_F(QtWindow, LaterControlsLieAboveEarlierOnes) {
     // The labels beneath everything, the list beneath the buttons and fields, the spin field
@@ -92,4 +147,85 @@ TEST_F(QtWindow, ADescriptionThatChangesOnTheFocusedControlAppearsAsANotificatio
     EXPECT_EQ(announced(), "the page's lines");
     // The notification takes neither the focus nor the clicks.
     EXPECT_TRUE(WidgetOf(*form->Button1)->hasFocus());
+}
+
+// An arrow clicked on a text that is no number within the bounds yet shows the number the
+// program reads from it, as leaving the field does, rather than a number Qt picks itself.
+TEST_F(QtWindow, TheSpinFieldsArrowsReadTheTextAsTheProgramDoes) {
+    ASSERT_NO_FATAL_FAILURE(ShowMaxPressesPage());
+    QWidget* spin = WidgetOf(*form->SpinEdit1);
+    const struct {
+        const char* typed;
+        QStyle::SubControl arrow;
+        const char* shown;
+    } cases[] = {{"", QStyle::SC_SpinBoxUp, "3"},
+                 {"8", QStyle::SC_SpinBoxUp, "9"},
+                 {"-", QStyle::SC_SpinBoxDown, "3"},
+                 {"2", QStyle::SC_SpinBoxUp, "3"},
+                 {"5", QStyle::SC_SpinBoxDown, "4"}};
+    for (const auto& c : cases) {
+        SelectAll();
+        driver->Press(Key::Backspace);
+        driver->Type(c.typed);
+        ASSERT_EQ(form->SpinEdit1->Text(), c.typed);
+        QTest::mouseClick(spin, Qt::LeftButton, Qt::NoModifier, SpinArrow(c.arrow));
+        EXPECT_EQ(form->SpinEdit1->Text(), c.shown) << "typed \"" << c.typed << '"';
+        EXPECT_EQ(form->SpinEdit1->Value(), std::stoi(c.shown));
+    }
+
+    // The page a player comes back to after leaving an emptied field.
+    SelectAll();
+    driver->Press(Key::Backspace);
+    driver->Press(Key::Tab);
+    EXPECT_EQ(form->SpinEdit1->Text(), "3");
+    SavePicture("max-presses-emptied-left");
+}
+
+// An arrow held down with the mouse goes on stepping, at the pace of Qt's own timer, to the
+// bound.
+TEST_F(QtWindow, TheSpinFieldsHeldArrowRepeats) {
+    ASSERT_NO_FATAL_FAILURE(ShowMaxPressesPage());
+    QWidget* spin = WidgetOf(*form->SpinEdit1);
+    QTest::mousePress(spin, Qt::LeftButton, Qt::NoModifier, SpinArrow(QStyle::SC_SpinBoxDown));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return form->SpinEdit1->Value() == 3; }))
+        << "stopped at " << form->SpinEdit1->Value();
+    QTest::mouseRelease(spin, Qt::LeftButton, Qt::NoModifier, SpinArrow(QStyle::SC_SpinBoxDown));
+    EXPECT_EQ(form->SpinEdit1->Text(), "3");
+}
+
+// A held key presses once even when Qt leaves its repeats unmarked.
+TEST_F(QtWindow, AHeldKeyWhoseRepeatsQtLeavesUnmarkedPressesOnce) {
+    const struct {
+        const char* name;
+        int step; // where the key is held, with the focus on Next
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* text;
+        int expected;
+    } cases[] = {
+        {"Enter", wizard::kReadyStep, Qt::Key_Return, Qt::NoModifier, "\r",
+         wizard::kUnsolvableStep},
+        {"Space", wizard::kReadyStep, Qt::Key_Space, Qt::NoModifier, " ", wizard::kUnsolvableStep},
+        {"Alt+T", wizard::kMaxPressesStep, Qt::Key_T, Qt::AltModifier, "t", wizard::kReadyStep},
+    };
+    for (const auto& c : cases) {
+        form.reset();
+        form = std::make_unique<wizard::TForm1>();
+        testing_support::StartWindow(*driver, *form);
+        // Out of reach within 3 presses, so that a second press shows the start page again.
+        ASSERT_NO_FATAL_FAILURE(ShowMaxPressesPage());
+        for (int i = 0; i < 4; ++i) {
+            driver->Press(Key::Down);
+        }
+        ASSERT_EQ(form->SpinEdit1->Value(), 3);
+        if (c.step == wizard::kReadyStep) {
+            ClickNext();
+        }
+        ASSERT_EQ(int{form->State.Step}, c.step) << c.name;
+        form->Button2->SetFocus();
+        const auto seen = AnsweringMessages(
+            [&] { HoldUnmarked(c.key, c.modifiers, QString::fromLatin1(c.text), 8); });
+        EXPECT_TRUE(seen.empty()) << c.name;
+        EXPECT_EQ(int{form->State.Step}, c.expected) << c.name;
+    }
 }
