@@ -8,8 +8,10 @@
 #include "platform/qt/text.h"
 #include "platform/rules.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 
 namespace platform {
@@ -22,7 +24,10 @@ public:
         WatchKeyStrokes();
         // Qt's own click (released inside after a press, Space released) keeps its look; the
         // gesture it stands for is the one noted as it began.
-        connect(this, &QPushButton::clicked, this, [this] { owner.Press(clickGesture); });
+        connect(this, &QPushButton::clicked, this, [this] {
+            owner.Press(clickGesture);
+            focusAfterClick = QApplication::focusWidget();
+        });
     }
 
 protected:
@@ -40,6 +45,13 @@ protected:
     void mousePressEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton) {
             pressClickCount = event->type() == QEvent::MouseButtonDblClick ? 2 : 1;
+            // A click that will press nothing takes no focus either: Qt gave the button the
+            // focus as the press arrived, away from where the first click's page had put it.
+            if (!GesturePresses(Gesture::Click(pressClickCount)) && focusAfterClick &&
+                focusAfterClick != this && focusAfterClick->isVisible() &&
+                focusAfterClick->isEnabled() && focusAfterClick->window() == window()) {
+                focusAfterClick->setFocus(Qt::MouseFocusReason);
+            }
         }
         QPushButton::mousePressEvent(event);
     }
@@ -90,6 +102,8 @@ private:
 
     TButton& owner;
     int pressClickCount = 1;
+    // Where the focus was once the last click had been handled.
+    QPointer<QWidget> focusAfterClick;
     Gesture clickGesture = Gesture::Click(1);
 };
 

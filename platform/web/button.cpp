@@ -62,4 +62,10 @@ EMSCRIPTEN_KEEPALIVE void rovidex_click(int element, int clickCount, int repeat)
     }
 }
 
+// Whether a pointer's press with this count may take the focus: one whose click will press
+// nothing (a double-click's second) leaves it where the first click's page put it.
+EMSCRIPTEN_KEEPALIVE int rovidex_press_takes_focus(int clickCount) {
+    return GesturePresses(Gesture::Click(clickCount)) ? 1 : 0;
+}
+
 } // extern "C"

@@ -465,6 +465,11 @@ mergeInto(LibraryManager.library, {
       // The click's detail counts the pointer's quick clicks; it is 0 when a key made the click.
       element.addEventListener('click', (event) => Page.call(
         () => _rovidex_click(id, event.detail, Page.keyRepeat ? 1 : 0)));
+      element.addEventListener('mousedown', (event) => {
+        if (Page.call(() => _rovidex_press_takes_focus(event.detail)).result === 0) {
+          event.preventDefault();
+        }
+      });
     }
     if (kind === 1 || kind === 3) {
       element.id = 'rovidex-field-' + id;

@@ -47,9 +47,18 @@ LRESULT CALLBACK ButtonProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_LBUTTONDOWN:
         PeerOf<ButtonPeer>(button).pressing = Gesture::Click(1);
         break;
-    case WM_LBUTTONDBLCLK:
+    case WM_LBUTTONDBLCLK: {
         PeerOf<ButtonPeer>(button).pressing = Gesture::Click(2);
-        break;
+        // A click that will press nothing takes no focus either: the button takes it as it
+        // goes down, away from where the first click's page had put it.
+        const HWND before = GetFocus();
+        const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+        if (!GesturePresses(Gesture::Click(2)) && before != nullptr && before != window &&
+            IsWindowVisible(before) && IsWindowEnabled(before)) {
+            SetFocus(before);
+        }
+        return result;
+    }
     case WM_KEYDOWN:
         if (wParam == VK_RETURN) {
             button.Press(Gesture::Key(IsAutoRepeat(lParam)));

@@ -90,6 +90,11 @@ TEST_P(DoubleClickOnNext, MovesOnePageAndTheGameGoesOnRight) {
 
     ExpectNoMessages([this] { driver->DoubleClickAt(*form, form->Button2, 0.5, 0.5); });
     EXPECT_EQ(form->State.Step, c.expected);
+    // The second click is no click at all: it does not take the focus from where the new
+    // page put it either.
+    if (c.expected == wizard::kMaxPressesStep) {
+        EXPECT_TRUE(HasFocus(*form->SpinEdit1));
+    }
 
     // The slip cost nothing: the rest of the game finds the whole map.
     ASSERT_NO_FATAL_FAILURE(PlayTo(wizard::kSolutionStep));
