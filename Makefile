@@ -10,12 +10,16 @@
 #   make web           the program as one web page, $(WEB_BUILD_DIR)/rovidex.html
 #   make web-test      the engine's tests as WebAssembly, and the page driven in Chromium
 #   make web-bench     the page's load and search times against the native program's
+#   make release       the three downloads, their checksums and notes in dist/<version>/
+#   make release-check build the release twice, differently, and compare the files
 
 BUILD_DIR         ?= build
 TEST_BUILD_DIR    ?= build-test
 PACKAGE_BUILD_DIR ?= build-package
 WINDOWS_BUILD_DIR ?= build-windows
 WEB_BUILD_DIR     ?= build-web
+RELEASE_BUILD_DIR ?= build-release
+DIST_DIR          ?= dist
 CMAKE_FLAGS       ?=
 
 # `make -jN` hands its job count on to the builds; without it, or with a bare -j, Ninja keeps its
@@ -24,7 +28,7 @@ build_jobs = $(patsubst -j%,%,$(lastword $(filter -j%,$(MAKEFLAGS))))
 with_jobs = $(if $(build_jobs),CMAKE_BUILD_PARALLEL_LEVEL=$(build_jobs))
 
 .PHONY: run test linux-test bench package build configure clean windows windows-test \
-        windows-zip windows-configure web web-test web-configure web-bench
+        windows-zip windows-configure web web-test web-configure web-bench release release-check
 
 # Each target installs what its purpose needs and nothing else: starting the program needs
 # neither the tests' tools nor the Windows cross-compiler.
@@ -43,7 +47,7 @@ configure:
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DROVIDEX_BUILD_TESTS=OFF \
 	    -DROVIDEX_BUILD_BENCH=OFF $(CMAKE_FLAGS)
 
-test: linux-test windows-test web-test
+test: linux-test windows-test web-test release-check
 
 linux-test:
 	$(deps) linux-test
@@ -117,5 +121,16 @@ web-bench:
 	    $(WEB_BUILD_DIR)/bench/search-time.html $(BUILD_DIR)/bench/search-time \
 	    $(BUILD_DIR)/app/rovidex
 
+# A release is built from the commit, exported into a folder of its own, never from the working
+# tree; the check builds the working tree's tracked files twice and compares them byte for byte.
+release:
+	$(deps) release
+	$(with_jobs) ./packaging/make-release $(RELEASE_BUILD_DIR) $(DIST_DIR)
+
+release-check:
+	$(deps) release-check
+	$(with_jobs) ./tests/release/check-reproducible $(RELEASE_BUILD_DIR)-check
+
 clean:
-	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR) $(PACKAGE_BUILD_DIR) $(WINDOWS_BUILD_DIR) $(WEB_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR) $(PACKAGE_BUILD_DIR) $(WINDOWS_BUILD_DIR) $(WEB_BUILD_DIR) \
+	    $(RELEASE_BUILD_DIR) $(RELEASE_BUILD_DIR)-check
