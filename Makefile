@@ -1,7 +1,7 @@
 # The two commands of the README, and a few conveniences around CMake.
 #   make run      install what is missing, build the program and start it
 #   make test     install what is missing, and run the whole suite: linux-test, windows-test,
-#                 web-test and fuzz-test
+#                 web-test, fuzz-test and release-check
 #   make linux-test    build with the sanitizers and run the tests of the Linux program
 #   make package  install what is missing, build the Debian package in $(PACKAGE_BUILD_DIR)
 #   make windows       cross-build the Windows program, $(WINDOWS_BUILD_DIR)/app/rovidex.exe
@@ -13,6 +13,8 @@
 #   make fuzz-test     the fuzz targets, each for a short while, as tests
 #   make fuzz          every fuzz target for FUZZ_SECONDS (default 60) each, the corpus kept in
 #                      build-fuzz/fuzzing
+#   make release       the three downloads, their checksums and notes in dist/<version>/
+#   make release-check build the release twice, differently, and compare the files
 
 BUILD_DIR         ?= build
 TEST_BUILD_DIR    ?= build-test
@@ -21,6 +23,8 @@ WINDOWS_BUILD_DIR ?= build-windows
 WEB_BUILD_DIR     ?= build-web
 FUZZ_BUILD_DIR    ?= build-fuzz
 FUZZ_SECONDS      ?= 60
+RELEASE_BUILD_DIR ?= build-release
+DIST_DIR          ?= dist
 CMAKE_FLAGS       ?=
 
 # `make -jN` hands its job count on to the builds; without it, or with a bare -j, Ninja keeps its
@@ -30,7 +34,7 @@ with_jobs = $(if $(build_jobs),CMAKE_BUILD_PARALLEL_LEVEL=$(build_jobs))
 
 .PHONY: run test linux-test bench package build configure clean windows windows-test \
         windows-zip windows-configure web web-test web-configure web-bench fuzz fuzz-test \
-        fuzz-configure
+        fuzz-configure release release-check
 
 # Each target installs what its purpose needs and nothing else: starting the program needs
 # neither the tests' tools nor the Windows cross-compiler.
@@ -49,7 +53,7 @@ configure:
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DROVIDEX_BUILD_TESTS=OFF \
 	    -DROVIDEX_BUILD_BENCH=OFF $(CMAKE_FLAGS)
 
-test: linux-test windows-test web-test fuzz-test
+test: linux-test windows-test web-test fuzz-test release-check
 
 linux-test:
 	$(deps) linux-test
@@ -143,6 +147,16 @@ fuzz: fuzz-configure
 	        $(FUZZ_BUILD_DIR)/fuzzing/$$name $(FUZZ_SECONDS) || exit 1; \
 	done
 
+# A release is built from the commit, exported into a folder of its own, never from the working
+# tree; the check builds the working tree's tracked files twice and compares them byte for byte.
+release:
+	$(deps) release
+	$(with_jobs) ./packaging/make-release $(RELEASE_BUILD_DIR) $(DIST_DIR)
+
+release-check:
+	$(deps) release-check
+	$(with_jobs) ./tests/release/check-reproducible $(RELEASE_BUILD_DIR)-check
+
 clean:
 	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR) $(PACKAGE_BUILD_DIR) $(WINDOWS_BUILD_DIR) $(WEB_BUILD_DIR) \
-	    $(FUZZ_BUILD_DIR)
+	    $(FUZZ_BUILD_DIR) $(RELEASE_BUILD_DIR) $(RELEASE_BUILD_DIR)-check
