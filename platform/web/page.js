@@ -174,6 +174,14 @@ mergeInto(LibraryManager.library, {
       if (field.rovidexTyping) {
         return;
       }
+      // The browser's undo and redo work on the whole page: Ctrl+Z on a button would take back
+      // typing in a field that no longer has the focus, perhaps one the page has disabled, with
+      // none of the field's rules run. On the desktop a field is undone only from itself.
+      const history = event.inputType === 'historyUndo' || event.inputType === 'historyRedo';
+      if (history && (field !== document.activeElement || field.disabled)) {
+        event.preventDefault();
+        return;
+      }
       if (event.inputType === 'insertText' || event.inputType === 'insertReplacementText') {
         // Text from an on-screen keyboard or an input method comes without key events, often
         // as whole words: each character goes through the same filter as a typed one.
