@@ -1,6 +1,6 @@
-// The whole state of a run: the wizard's step, the board register, the solver's cells and the
-// identified buttons. One plain aggregate that starts at zero, owned by the window, so that every
-// test can begin from a fresh instance.
+// What the search and the identification work on: the board register, the solver's cells and
+// the identified buttons. One plain aggregate that starts at zero, so that every test can begin
+// from a fresh instance; the window keeps it inside its own state (wizard/state.h).
 #pragma once
 
 #include <array>
@@ -16,8 +16,6 @@ inline constexpr int kMaxPressLimit = 9;
 using ButtonMap = std::array<std::uint8_t, kButtonCount>;
 
 struct PuzzleState {
-    std::uint8_t Step = 0; // the wizard's step, 0 to 26, wrapping modulo 256
-
     // The board register: cells 0 to 5 are the digits, leftmost first; cell 6 is the scratch
     // cell that Operation1 turns the digits through.
     std::array<std::uint8_t, kBoardDigits + 1> Digits{};

@@ -3,12 +3,12 @@
 #pragma once
 
 #include "engine/search_display.h"
-#include "engine/state.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "wizard/delayed_search_display.h"
 #include "wizard/navigation.h"
 #include "wizard/pages.h"
+#include "wizard/state.h"
 
 #include <cstdint>
 
@@ -83,8 +83,8 @@ public:
 
     void DoCreate() override { FormCreate(this); }
 
-    // Everything the run has found out so far, zero when the window is made.
-    engine::PuzzleState State;
+    // The page shown and everything the run has found out so far, zero when the window is made.
+    WizardState State;
 
     // Tells how long a search has run; tests put a clock of their own here.
     DelayedSearchDisplay::Clock SearchClock = std::chrono::steady_clock::now;

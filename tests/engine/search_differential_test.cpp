@@ -83,7 +83,6 @@ std::string Describe(const PuzzleState& s, std::int32_t result) {
 // leaves alone shows up; the scratch cell holds a value no press can put there.
 PuzzleState UsedState() {
     PuzzleState s;
-    s.Step = 17;
     s.Digits = {4, 4, 4, 4, 4, 4, 9};
     s.WorkNumber = 444444;
     s.StartNumber = 123;
