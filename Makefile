@@ -9,7 +9,8 @@
 #   make windows-zip   the Windows program for download, rovidex-<version>-win64.zip
 #   make web           the program as one web page, $(WEB_BUILD_DIR)/rovidex.html
 #   make web-test      the engine's tests as WebAssembly, and the page driven in Chromium
-#   make web-bench     the page's load and search times against the native program's
+#   make web-bench     the page's load and search times against the native program's, built in
+#                      $(WEB_BENCH_BUILD_DIR)
 #   make fuzz-test     the fuzz targets, each for a short while, as tests
 #   make fuzz          every fuzz target for FUZZ_SECONDS (default 60) each, the corpus kept in
 #                      build-fuzz/fuzzing
@@ -21,6 +22,7 @@ TEST_BUILD_DIR    ?= build-test
 PACKAGE_BUILD_DIR ?= build-package
 WINDOWS_BUILD_DIR ?= build-windows
 WEB_BUILD_DIR     ?= build-web
+WEB_BENCH_BUILD_DIR ?= build-web-bench
 FUZZ_BUILD_DIR    ?= build-fuzz
 FUZZ_SECONDS      ?= 60
 RELEASE_BUILD_DIR ?= build-release
@@ -113,19 +115,23 @@ web-test: web-configure
 	$(with_jobs) cmake --build $(WEB_BUILD_DIR)
 	ctest --test-dir $(WEB_BUILD_DIR) --output-on-failure
 
-# The page's timings against the native program's, as ratios: a Release build of each.
+# The page's timings against the native program's, as ratios: a Release build of each, in
+# folders of their own, so that neither the page's tests nor `make run` are reconfigured.
+web_bench_page = $(WEB_BENCH_BUILD_DIR)/web
+web_bench_native = $(WEB_BENCH_BUILD_DIR)/native
 web-bench:
 	$(deps) web-bench
 	cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund
-	cmake -S . -B $(WEB_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
-	    -DCMAKE_TOOLCHAIN_FILE=cmake/emscripten.cmake -DROVIDEX_BUILD_BENCH=ON $(CMAKE_FLAGS)
-	$(with_jobs) cmake --build $(WEB_BUILD_DIR) --target rovidex search-time
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DROVIDEX_BUILD_TESTS=OFF \
+	cmake -S . -B $(web_bench_page) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	    -DCMAKE_TOOLCHAIN_FILE=cmake/emscripten.cmake -DROVIDEX_BUILD_TESTS=OFF \
 	    -DROVIDEX_BUILD_BENCH=ON $(CMAKE_FLAGS)
-	$(with_jobs) cmake --build $(BUILD_DIR) --target rovidex search-time
-	node bench/page_bench.mjs $(WEB_BUILD_DIR)/rovidex.html \
-	    $(WEB_BUILD_DIR)/bench/search-time.html $(BUILD_DIR)/bench/search-time \
-	    $(BUILD_DIR)/app/rovidex
+	$(with_jobs) cmake --build $(web_bench_page) --target rovidex search-time
+	cmake -S . -B $(web_bench_native) -G Ninja -DCMAKE_BUILD_TYPE=Release -DROVIDEX_BUILD_TESTS=OFF \
+	    -DROVIDEX_BUILD_BENCH=ON $(CMAKE_FLAGS)
+	$(with_jobs) cmake --build $(web_bench_native) --target rovidex search-time
+	node bench/page_bench.mjs $(web_bench_page)/rovidex.html \
+	    $(web_bench_page)/bench/search-time.html $(web_bench_native)/bench/search-time \
+	    $(web_bench_native)/app/rovidex
 
 # The fuzz targets: clang's libFuzzer with its sanitizers, and no window back end. The tests
 # run each target briefly on a fresh copy of its seeds; `make fuzz` runs them for as long as
@@ -159,4 +165,4 @@ release-check:
 
 clean:
 	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR) $(PACKAGE_BUILD_DIR) $(WINDOWS_BUILD_DIR) $(WEB_BUILD_DIR) \
-	    $(FUZZ_BUILD_DIR) $(RELEASE_BUILD_DIR) $(RELEASE_BUILD_DIR)-check
+	    $(WEB_BENCH_BUILD_DIR) $(FUZZ_BUILD_DIR) $(RELEASE_BUILD_DIR) $(RELEASE_BUILD_DIR)-check
