@@ -3,14 +3,6 @@
 #include "platform/web/text.h"
 
 namespace platform::web {
-namespace {
-
-constexpr int kShiftBit = 1;
-constexpr int kAltBit = 2;
-constexpr int kCtrlBit = 4;
-
-} // namespace
-
 KeyStroke StrokeOf(int kind, int character, int letter, int shift) {
     KeyStroke key;
     switch (static_cast<PageKey>(kind)) {

@@ -3,13 +3,9 @@
 
 #include "platform/controls.h"
 #include "platform/rules.h"
+#include "platform/web/page_codes.h"
 
 namespace platform::web {
-
-// The page's key kinds.
-enum class PageKey { None = 0, Backspace, Enter, Escape, Tab, Delete, Character };
-// The page's keys that type nothing and that a control acts on.
-enum class SpecialKey { None = 0, Up, Down, Insert, Home, End, Left, Right, PageUp, PageDown };
 
 // kind, the typed UTF-16 character (or 0), the letter or digit key ('A' to 'Z', '0' to '9',
 // or 0) and the page's modifier bits (1 Shift, 2 Alt, 4 Ctrl).

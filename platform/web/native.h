@@ -6,6 +6,7 @@
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/rules.h"
+#include "platform/web/page_codes.h"
 
 #include <functional>
 #include <string_view>
@@ -36,7 +37,7 @@ struct TForm::Native {
 
 // A control's element on its form.
 struct TControl::Native {
-    enum class Kind { Label = 0, Edit = 1, Button = 2, SpinEdit = 3, ListBox = 4 };
+    using Kind = web::ControlKind;
 
     Native(TControl& owner, Kind kind);
     ~Native();
@@ -84,15 +85,6 @@ void ShowCaption(const TControl& control, const rtl::AnsiString& caption, bool w
 
 // Minimises the window or restores it, as the program or the player asks.
 void Minimise(TForm& form, bool minimise);
-
-// What the page does with a key after the program has seen its press.
-enum KeyAnswer : int {
-    kKeyDefault = 0,  // the browser's own handling
-    kKeyHandled = 1,  // nothing more: the program dealt with it or refused it
-    kKeyTyped = 2,    // a character the field takes as typed
-    kKeyCopy = 3,     // the list's copy
-    kKeyReplaced = 16 // plus a UTF-16 code: that character is typed in the key's place
-};
 
 // Each kind of control's answer to a key pressed in it; gesture is the key's press as a button
 // would be pressed by it.

@@ -1,8 +1,11 @@
 // The page's side of the web back end: the DOM elements behind the form and its controls, and
 // the browser's events handed to the C++ side, which applies the program's rules. Text crosses
-// as UTF-16. The C++ side names elements by the numbers these functions hand out.
+// as UTF-16. The C++ side names elements by the numbers these functions hand out. The codes
+// both sides use (kinds of control, keys, modifier bits, answers to a key) are PageCode's, which
+// the build makes from page_codes.h. What only the test pages carry is between
+// `#if ROVIDEX_TEST_HOOKS == 1` and `#endif`.
 mergeInto(LibraryManager.library, {
-  $Page__deps: ['$Asyncify'],
+  $Page__deps: ['$Asyncify', '$PageCode'],
   $Page: {
     elements: [null],
     kinds: [null],
@@ -10,7 +13,9 @@ mergeInto(LibraryManager.library, {
     // Set while a handler of the program waits for a message box: the window takes no event.
     suspended: false,
     hint: {pause: 500, shown: 2500},
+#if ROVIDEX_TEST_HOOKS == 1
     answeredBoxes: [],
+#endif
     scale: 1,
     // Whether the key held down now is being repeated by the keyboard: a click that a key made
     // (Enter's on every press, Space's on its release) carries it.
@@ -96,12 +101,14 @@ mergeInto(LibraryManager.library, {
     },
     // The key as the program's key filter sees it.
     stroke: function(event) {
-      const names = {Backspace: 1, Enter: 2, Escape: 3, Tab: 4, Delete: 5};
-      let kind = names[event.key] || 0;
+      const key = PageCode.PageKey;
+      const names = {Backspace: key.Backspace, Enter: key.Enter, Escape: key.Escape, Tab: key.Tab,
+                     Delete: key.Delete};
+      let kind = names[event.key] ?? key.None;
       let character = 0;
       if (event.key.length === 1 || (event.key.length === 2 && event.key.codePointAt(0) > 0xFFFF)) {
         character = event.key.charCodeAt(0);
-        kind = kind || 6;
+        kind = kind === key.None ? key.Character : kind;
       }
       let letter = 0;
       if (/^Key[A-Z]$/.test(event.code)) {
@@ -109,11 +116,15 @@ mergeInto(LibraryManager.library, {
       } else if (/^Digit[0-9]$/.test(event.code)) {
         letter = event.code.charCodeAt(5);
       }
-      const special = {ArrowUp: 1, ArrowDown: 2, Insert: 3, Home: 4, End: 5, ArrowLeft: 6,
-                       ArrowRight: 7, PageUp: 8, PageDown: 9};
+      const to = PageCode.SpecialKey;
+      const special = {ArrowUp: to.Up, ArrowDown: to.Down, Insert: to.Insert, Home: to.Home,
+                       End: to.End, ArrowLeft: to.Left, ArrowRight: to.Right, PageUp: to.PageUp,
+                       PageDown: to.PageDown};
+      const bit = PageCode.ModifierBit;
       return {kind: kind, character: character, letter: letter,
-              special: special[event.key] || 0,
-              shift: (event.shiftKey ? 1 : 0) | (event.altKey ? 2 : 0) | (event.ctrlKey ? 4 : 0)};
+              special: special[event.key] ?? to.None,
+              shift: (event.shiftKey ? bit.kShiftBit : 0) | (event.altKey ? bit.kAltBit : 0) |
+                     (event.ctrlKey ? bit.kCtrlBit : 0)};
     },
     onKeyDown: function(event) {
       if (event.isComposing) {
@@ -124,24 +135,25 @@ mergeInto(LibraryManager.library, {
       const s = Page.stroke(event);
       const call = Page.call(() => _rovidex_key_down(form, control, s.kind, s.character, s.letter,
                                                      s.special, s.shift, event.repeat ? 1 : 0));
-      if (call.waiting || call.result === 1) {
+      const answer = PageCode.KeyAnswer;
+      if (call.waiting || call.result === answer.kKeyHandled) {
         event.preventDefault();
         event.stopPropagation();
         return;
       }
-      if (call.result === 3) {
+      if (call.result === answer.kKeyCopy) {
         // Copying: the copy event asks the program for the text.
         event.preventDefault();
         document.execCommand('copy');
         return;
       }
-      if (call.result >= 16) {
+      if (call.result >= answer.kKeyReplaced) {
         // The key filter typed another character in the key's place.
         event.preventDefault();
-        Page.insert(event.target, String.fromCharCode(call.result - 16));
+        Page.insert(event.target, String.fromCharCode(call.result - answer.kKeyReplaced));
         return;
       }
-      if (call.result === 2) {
+      if (call.result === answer.kKeyTyped) {
         // A character the filter let through: the field takes it as typed.
         event.target.rovidexTyping = true;
       }
@@ -221,7 +233,9 @@ mergeInto(LibraryManager.library, {
   },
 
   web_initialize: function() {
+#if ROVIDEX_TEST_HOOKS == 1
     window.rovidexAnsweredBoxes = () => Page.answeredBoxes.splice(0);
+#endif
     const tip = document.createElement('div');
     tip.className = 'rovidex-hint';
     tip.setAttribute('role', 'tooltip');
@@ -235,7 +249,7 @@ mergeInto(LibraryManager.library, {
     window.addEventListener('keyup', () => { Page.keyRepeat = false; }, true);
     document.addEventListener('copy', (event) => {
       const control = Page.idOf(document.activeElement);
-      if (!control || Page.kinds[control] !== 4) {
+      if (!control || Page.kinds[control] !== PageCode.ControlKind.ListBox) {
         return;
       }
       const pointer = _rovidex_copy_text(control);
@@ -296,7 +310,7 @@ mergeInto(LibraryManager.library, {
       }
     });
     surface.addEventListener('click', (event) => event.preventDefault());
-    const id = Page.add(frame, 10);
+    const id = Page.add(frame, PageCode.WindowKind.Form);
     caption.id = 'rovidex-caption-' + id;
     frame.setAttribute('aria-labelledby', caption.id);
     // The browser's own question before the page is left while a game is under way. Once the
@@ -407,11 +421,12 @@ mergeInto(LibraryManager.library, {
 
   web_control_create: function(form, kind) {
     const frame = Page.elements[form];
+    const kinds = PageCode.ControlKind;
     let element;
-    if (kind === 0) {
+    if (kind === kinds.Label) {
       element = document.createElement('label');
       element.className = 'rovidex-label';
-    } else if (kind === 1 || kind === 3) {
+    } else if (kind === kinds.Edit || kind === kinds.SpinEdit) {
       // The number fields: a numeric keyboard on a phone, nothing remembered or corrected.
       element = document.createElement('input');
       element.type = 'text';
@@ -420,13 +435,13 @@ mergeInto(LibraryManager.library, {
       element.spellcheck = false;
       element.setAttribute('autocorrect', 'off');
       element.setAttribute('autocapitalize', 'off');
-      element.className = kind === 1 ? 'rovidex-edit' : 'rovidex-spin-field';
+      element.className = kind === kinds.Edit ? 'rovidex-edit' : 'rovidex-spin-field';
       element.addEventListener('beforeinput', Page.onBeforeInput);
       element.addEventListener('input', Page.onInput);
-      if (kind === 3) {
+      if (kind === kinds.SpinEdit) {
         element.setAttribute('role', 'spinbutton');
       }
-    } else if (kind === 2) {
+    } else if (kind === kinds.Button) {
       element = document.createElement('button');
       element.type = 'button';
       element.className = 'rovidex-button';
@@ -437,7 +452,7 @@ mergeInto(LibraryManager.library, {
       element.tabIndex = 0;
     }
     let outer = element;
-    if (kind === 3) {
+    if (kind === kinds.SpinEdit) {
       // The spin field: the text field and its two arrows, which never take the focus.
       outer = document.createElement('div');
       outer.className = 'rovidex-spin';
@@ -464,12 +479,12 @@ mergeInto(LibraryManager.library, {
     const id = Page.add(outer, kind);
     outer.rovidexInput = element;
     element.dataset.rovidexId = String(id);
-    if (kind === 0) {
+    if (kind === kinds.Label) {
       frame.rovidex.surface.append(outer);
     } else {
       frame.rovidex.client.append(outer);
     }
-    if (kind === 2) {
+    if (kind === kinds.Button) {
       // The click's detail counts the pointer's quick clicks; it is 0 when a key made the click.
       element.addEventListener('click', (event) => Page.call(
         () => _rovidex_click(id, event.detail, Page.keyRepeat ? 1 : 0)));
@@ -479,7 +494,7 @@ mergeInto(LibraryManager.library, {
         }
       });
     }
-    if (kind === 1 || kind === 3) {
+    if (kind === kinds.Edit || kind === kinds.SpinEdit) {
       element.id = 'rovidex-field-' + id;
       element.addEventListener('blur', () => Page.call(() => _rovidex_blur(id)));
     }
@@ -500,7 +515,7 @@ mergeInto(LibraryManager.library, {
     if (outer.matches('input, button')) {
       outer.disabled = !enabled;
     }
-    if (Page.kinds[id] === 4) {
+    if (Page.kinds[id] === PageCode.ControlKind.ListBox) {
       outer.tabIndex = enabled ? 0 : -1;
       outer.setAttribute('aria-disabled', String(!enabled));
     }
@@ -650,6 +665,7 @@ mergeInto(LibraryManager.library, {
   // A modal box over the page: the call stack of the program waits (Asyncify) until OK.
   web_message_box__deps: ['$Page', '$Asyncify'],
   web_message_box: function(text, length, title, titleLength, error) {
+#if ROVIDEX_TEST_HOOKS == 1
     if (Asyncify.state === Asyncify.State.Normal && Asyncify.currData) {
       // The call stack is suspended already, which only the window tests' driver does while it
       // waits for the browser's input: the box cannot suspend it again, so it is answered with
@@ -665,6 +681,7 @@ mergeInto(LibraryManager.library, {
       }
       return;
     }
+#endif
     return Asyncify.handleSleep(function(wakeUp) {
       const message = Page.text(text, length).replace(/\r/g, '\n');
       const heading = Page.text(title, titleLength);
