@@ -130,7 +130,7 @@ std::string Padded(std::int32_t number) {
 void CheckSearch(const ButtonMap& ops, std::uint8_t maxPresses, const std::string& startText,
                  const std::string& targetText) {
     PuzzleState s;
-    s.Step = 7; // something an earlier page left, which a refusal must keep
+    s.ObservedNumber = 7; // something an earlier step left, which a refusal must keep
     const PuzzleState before = s;
     CountingDisplay display;
     std::optional<std::int32_t> result;
