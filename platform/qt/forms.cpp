@@ -147,9 +147,10 @@ QAccessibleInterface* FormAccessible(const QString& /*className*/, QObject* obje
 } // namespace
 
 TForm::TForm(int clientWidth, int clientHeight)
-    : native(std::make_unique<Native>(new FormWidget(
-          *this, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint))) {
+    : native(std::make_unique<Native>(
+          new FormWidget(*this, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                    Qt::WindowCloseButtonHint))) {
     native->widget->setFixedSize(clientWidth, clientHeight);
     PrepareHint(*native->widget);
 }

@@ -60,8 +60,8 @@ EMSCRIPTEN_KEEPALIVE const char16_t* rovidex_list_menu_caption(int element, int 
     static std::u16string caption;
     caption.clear();
     if (auto* list = dynamic_cast<TListBox*>(web::ControlOf(element))) {
-        caption = web::Widen(
-            WithoutAccelerator(entry == 0 ? list->CopyLinesCaption() : list->CopyCommandsCaption()));
+        caption = web::Widen(WithoutAccelerator(entry == 0 ? list->CopyLinesCaption()
+                                                           : list->CopyCommandsCaption()));
     }
     return caption.c_str();
 }

@@ -70,9 +70,8 @@ bool HandleCopyCommands(const MSG& message) {
     const auto held = [shift](TShiftFlag flag) {
         return (shift & static_cast<std::uint8_t>(flag)) != 0;
     };
-    const char letter = message.wParam >= 'A' && message.wParam <= 'Z'
-                            ? static_cast<char>(message.wParam)
-                            : '\0';
+    const char letter =
+        message.wParam >= 'A' && message.wParam <= 'Z' ? static_cast<char>(message.wParam) : '\0';
     if (!IsCopyCommandsKey(letter, held(TShiftFlag::ssCtrl), held(TShiftFlag::ssShift),
                            held(TShiftFlag::ssAlt))) {
         return false;

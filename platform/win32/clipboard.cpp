@@ -37,8 +37,7 @@ const LineEnd kClipboardLineEnd = LineEnd::CarriageReturnLineFeed;
 // The clipboard takes text only from a window that owns it: the program's main window.
 void SetClipboardText(const rtl::AnsiString& text) {
     const TForm* form = win32::MainForm();
-    win32::PutOnClipboard(form != nullptr ? form->GetNative().window : nullptr,
-                          win32::Widen(text));
+    win32::PutOnClipboard(form != nullptr ? form->GetNative().window : nullptr, win32::Widen(text));
 }
 
 } // namespace platform

@@ -49,8 +49,8 @@ void ShowMenu(HWND list, TListBox& control, LPARAM at) {
     const HMENU menu = CreatePopupMenu();
     AppendMenuW(menu, MF_STRING, kCopyLines, Widen(control.CopyLinesCaption()).c_str());
     AppendMenuW(menu, MF_STRING, kCopyCommands, Widen(control.CopyCommandsCaption()).c_str());
-    const auto chosen = static_cast<UINT_PTR>(TrackPopupMenu(
-        menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, point.x, point.y, 0, list, nullptr));
+    const auto chosen = static_cast<UINT_PTR>(
+        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, point.x, point.y, 0, list, nullptr));
     DestroyMenu(menu);
     if (chosen == kCopyLines) {
         CopyAllLines(list, control);

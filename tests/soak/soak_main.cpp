@@ -216,8 +216,8 @@ void Soak::Perform(const Action& action) {
     // Alt, presses nothing, and rightly.)
     presses = 0;
     // The copy of the page's commands only fills the clipboard: the page stays as it was.
-    const bool copiesCommands = action.kind == Action::Kind::Key &&
-                                action.stroke.letter == 'C' && action.stroke.repeats == 0 &&
+    const bool copiesCommands = action.kind == Action::Kind::Key && action.stroke.letter == 'C' &&
+                                action.stroke.repeats == 0 &&
                                 action.stroke.shift == (soak::kCtrl | soak::kShift);
     const auto page = [this] {
         return std::make_tuple(form->State.Step, form->Edit1->Text(), form->Edit2->Text(),

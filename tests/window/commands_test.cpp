@@ -31,10 +31,12 @@ TEST(GameCommands, EachPageGivesWhatItAsksThePlayerToType) {
         {"unsolvable", wizard::kUnsolvableStep, {}},
         {"press button 1", wizard::PressButtonStep(1), {"gomb 1", "nez tabla"}},
         {"identify button 1", wizard::IdentifyStep(1), {}},
-        {"restore 1", wizard::RestoreStep(1),
+        {"restore 1",
+         wizard::RestoreStep(1),
          {"gomb 1", "gomb 1", "gomb 1", "gomb 1", "gomb 1", "nez tabla"}},
         {"press button 6", wizard::PressButtonStep(6), {"gomb 6", "nez tabla"}},
-        {"restore 6", wizard::RestoreStep(6),
+        {"restore 6",
+         wizard::RestoreStep(6),
          {"gomb 6", "gomb 6", "gomb 6", "gomb 6", "gomb 6", "nez tabla"}},
         {"final notice", wizard::kFinalNoticeStep, {}},
         {"final search", wizard::kFinalSearchStep, {}},
@@ -66,8 +68,8 @@ TEST(GameCommands, AreTheWordsThePagesShow) {
         const std::string named = k == 1 ? page.lines[4] : page.lines[2];
         EXPECT_NE(named.find("/" + press + "/"), std::string::npos) << named;
         const std::string restore = wizard::RestorePage(k, "012345").lines[1];
-        EXPECT_EQ(restore, "/" + press + ", " + press + ", " + press + ", " + press + ", " +
-                               press + "/ ")
+        EXPECT_EQ(restore,
+                  "/" + press + ", " + press + ", " + press + ", " + press + ", " + press + "/ ")
             << restore;
     }
     const std::string look = "/" + std::string(wizard::texts::kLookCommand) + "/";

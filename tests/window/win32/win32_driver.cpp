@@ -449,11 +449,13 @@ public:
                 }
             }
             RECT entry{};
-            if (shown != menuCaption || !GetMenuItemRect(nullptr, items, static_cast<UINT>(i), &entry)) {
+            if (shown != menuCaption ||
+                !GetMenuItemRect(nullptr, items, static_cast<UINT>(i), &entry)) {
                 continue;
             }
             // The menu's loop reads a mouse message's point in screen coordinates.
-            const LPARAM at = MAKELPARAM((entry.left + entry.right) / 2, (entry.top + entry.bottom) / 2);
+            const LPARAM at =
+                MAKELPARAM((entry.left + entry.right) / 2, (entry.top + entry.bottom) / 2);
             PostMessageW(menu, WM_MOUSEMOVE, 0, at);
             PostMessageW(menu, WM_LBUTTONDOWN, MK_LBUTTON, at);
             PostMessageW(menu, WM_LBUTTONUP, 0, at);
