@@ -1,6 +1,6 @@
 // What the controls keep for themselves: the state the program sets and reads back, which the
 // back end only shows; and the rules that act on a form's controls: a button's press, the
-// accelerators and the key filter.
+// accelerators, the key filter and the copy of the form's commands.
 #include "platform/controls.h"
 
 #include "platform/application.h"
@@ -47,6 +47,28 @@ void TListBox::TStrings::Add(const rtl::AnsiString& line) {
 void TListBox::Clear() {
     items.lines.clear();
     ApplyLines();
+}
+
+void TListBox::SetMenuCaptions(const rtl::AnsiString& copyLines,
+                               const rtl::AnsiString& copyCommands) {
+    copyLinesCaption = copyLines;
+    copyCommandsCaption = copyCommands;
+}
+
+bool CopyCommands(TForm& form) {
+    bool copied = false;
+    RunHandler([&] {
+        if (!form.OnCopyCommands) {
+            return;
+        }
+        const std::vector<rtl::AnsiString> commands = form.OnCopyCommands();
+        if (commands.empty()) {
+            return;
+        }
+        SetClipboardText(ClipboardLines(commands, kClipboardLineEnd));
+        copied = true;
+    });
+    return copied;
 }
 
 bool ApplyAccelerator(const TForm& form, char typed, const Gesture& gesture) {

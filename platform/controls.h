@@ -166,7 +166,10 @@ private:
     int maxValue = 100;
 };
 
-// A list of lines; Ctrl+C (or the platform's Copy key) copies all of them, one per line.
+// A list of lines; Ctrl+C (or the platform's Copy key) copies all of them, one per line. Its
+// context menu (a right click, or a long press on a touch screen) offers that copy and the
+// copy of its form's commands (CopyCommands), under the captions set here; without captions
+// it offers none.
 class TListBox : public TControl {
 public:
     class TStrings {
@@ -192,11 +195,19 @@ public:
     // In pixels of a 96 dpi screen.
     void SetItemHeight(int height);
 
+    // The context menu's two entries, with an ampersand before an accelerator letter: the
+    // copy of every line, and the copy of the form's commands.
+    void SetMenuCaptions(const rtl::AnsiString& copyLines, const rtl::AnsiString& copyCommands);
+    rtl::AnsiString CopyLinesCaption() const { return copyLinesCaption; }
+    rtl::AnsiString CopyCommandsCaption() const { return copyCommandsCaption; }
+
 private:
     // Defined by the back end: the native list shows exactly the stored lines.
     void ApplyLines();
 
     TStrings items{*this};
+    rtl::AnsiString copyLinesCaption;
+    rtl::AnsiString copyCommandsCaption;
 };
 
 // ---- Rules that act on a form's controls -----------------------------------------------------
@@ -208,6 +219,17 @@ private:
 // (two captions share one). Returns whether any control carries the letter, so that the
 // toolkit applies no rule of its own to it. The letter may be typed in either case.
 bool ApplyAccelerator(const TForm& form, char typed, const Gesture& gesture);
+
+// Ctrl+Shift+C anywhere on the form, or a list menu's entry: puts the form's commands
+// (OnCopyCommands) on the clipboard with SetClipboardText, each line ended as the platform's
+// clipboard expects (kClipboardLineEnd). With none, the clipboard keeps what it had and
+// nothing changes. Returns whether it copied.
+bool CopyCommands(TForm& form);
+
+// Defined by the back end: how its clipboard ends a line of text, and the clipboard's write,
+// which puts the text (code page 1252, its lines already ended) there as it is.
+extern const LineEnd kClipboardLineEnd;
+void SetClipboardText(const rtl::AnsiString& text);
 
 // Hands a typed character to the field's key filter. Returns the character the field is to
 // take, which the filter may have changed, or nothing when the filter discarded it.

@@ -8,6 +8,7 @@
 #include "rtl/sysutils.h"
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -102,6 +103,12 @@ public:
     // Tab and Shift+Tab move the focus through these controls in this order, skipping those
     // that are hidden or disabled, and wrap around. Controls not named take no focus by Tab.
     void SetTabOrder(std::initializer_list<TControl*> order);
+
+    // The commands of what the window shows now, for another program that takes typed lines
+    // as commands (a game's client), one a line; none where it shows none. Ctrl+Shift+C
+    // anywhere in the window, and a list's context menu, put them on the clipboard
+    // (CopyCommands in controls.h).
+    std::function<std::vector<rtl::AnsiString>()> OnCopyCommands;
 
     // The creation handler, run once the form and its controls exist.
     virtual void DoCreate() {}

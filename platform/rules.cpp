@@ -143,6 +143,20 @@ rtl::AnsiString CopyText(const std::vector<rtl::AnsiString>& lines) {
     return text;
 }
 
+bool IsCopyCommandsKey(char letter, bool ctrl, bool shift, bool alt) {
+    return letter == 'C' && ctrl && shift && !alt;
+}
+
+rtl::AnsiString ClipboardLines(const std::vector<rtl::AnsiString>& lines, LineEnd end) {
+    const std::string_view lineEnd = end == LineEnd::CarriageReturnLineFeed ? "\r\n" : "\n";
+    rtl::AnsiString text;
+    for (const rtl::AnsiString& line : lines) {
+        text += line;
+        text += lineEnd;
+    }
+    return text;
+}
+
 std::string_view BoxTitle(TMsgDlgType type) {
     return type == TMsgDlgType::mtError ? "Error" : "Information";
 }

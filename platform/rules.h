@@ -95,6 +95,20 @@ std::optional<int> SpinCorrection(std::string_view text, int minValue, int maxVa
 // What Ctrl+C puts on the clipboard from a list: every line, broken at the character 13.
 rtl::AnsiString CopyText(const std::vector<rtl::AnsiString>& lines);
 
+// ---- Commands for another program -----------------------------------------------------------
+
+// Whether a key stroke (its letter key, 'A' to 'Z', and the modifiers held) is the one that
+// copies the form's commands: Ctrl+Shift+C, beside Ctrl+C's copy of a list.
+bool IsCopyCommandsKey(char letter, bool ctrl, bool shift, bool alt);
+
+// How a platform's clipboard ends a line of text.
+enum class LineEnd { LineFeed, CarriageReturnLineFeed };
+
+// Lines for another program to take one by one (a game's client runs each pasted line as a
+// command), as the clipboard holds them: every line ends with the line end, the last one too,
+// so that the last command is sent with the paste rather than left waiting for Enter.
+rtl::AnsiString ClipboardLines(const std::vector<rtl::AnsiString>& lines, LineEnd end);
+
 // The title of a message box of the given type.
 std::string_view BoxTitle(TMsgDlgType type);
 

@@ -160,6 +160,19 @@ inline constexpr std::array<std::array<Line, 2>, 7> kRestoreLines = {{
      "/gomb 6, gomb 6, gomb 6, gomb 6, gomb 6/ "_cp1252},
 }};
 
+// ---- The game's commands -----------------------------------------------------------------
+
+// The commands the pages name between slashes, word for word as the game takes them: a press
+// of a button is the first with the button's number after it. Ctrl+Shift+C puts the page's
+// commands on the clipboard, one a line, for the game's client to take as typed.
+inline constexpr Line kPressCommand = "gomb "_cp1252;
+inline constexpr Line kLookCommand = "nez tabla"_cp1252;
+
+// The solution list's context menu: the copy of the whole list, as Ctrl+C makes it, and the
+// copy of the solution's commands, as Ctrl+Shift+C makes it.
+inline constexpr Line kCopyListCaption = "&Másolás"_cp1252;
+inline constexpr Line kCopyCommandsCaption = "&Parancsok másolása"_cp1252;
+
 // ---- Messages -----------------------------------------------------------------------------
 
 inline constexpr Line kMismatchMessage =

@@ -1,6 +1,7 @@
 // The window's controls: made in their stacking order, placed from one table, and given their
 // captions, limits and events.
 #include "engine/search.h"
+#include "wizard/commands.h"
 #include "wizard/field_text.h"
 #include "wizard/main_window.h"
 #include "wizard/texts.h"
@@ -67,6 +68,10 @@ void TForm1::CreateControls() {
     ListBox1->SetItemHeight(13);
     ListBox1->SetAccessibleName(rtl::AnsiString(texts::kSolutionListName));
     ListBox1->SetVisible(false);
+    ListBox1->SetMenuCaptions(rtl::AnsiString(texts::kCopyListCaption),
+                              rtl::AnsiString(texts::kCopyCommandsCaption));
+    // Ctrl+Shift+C on any page, and the list's menu, copy the page's commands for the game.
+    OnCopyCommands = [this] { return GameCommands(State); };
 
     Button1->SetCaption(rtl::AnsiString(texts::kBackCaption));
     Button1->SetEnabled(false);

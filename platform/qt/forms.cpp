@@ -3,11 +3,13 @@
 #include "platform/controls.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/hint.h"
+#include "platform/qt/keys.h"
 #include "platform/qt/native.h"
 #include "platform/qt/text.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QEvent>
 #include <QScreen>
 #include <QWidget>
@@ -34,9 +36,14 @@ QAccessibleInterface* FormAccessible(const QString& className, QObject* object);
 
 class FormWidget : public QWidget {
 public:
-    explicit FormWidget(Qt::WindowFlags flags) : QWidget(nullptr, flags) {
+    FormWidget(TForm& owner, Qt::WindowFlags flags) : QWidget(nullptr, flags), form(owner) {
         static const bool installed = (QAccessible::installFactory(FormAccessible), true);
         (void)installed;
+        // Ctrl+Shift+C belongs to the window, whichever of its widgets has the focus: it is
+        // taken from the application's events before the focused widget sees it.
+        if (QCoreApplication* application = QCoreApplication::instance()) {
+            application->installEventFilter(this);
+        }
     }
 
     void Minimise() {
@@ -58,6 +65,20 @@ public:
     }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == this) {
+            const auto& press = static_cast<const QKeyEvent&>(*event);
+            const KeyStroke stroke = StrokeOf(press);
+            if (IsCopyCommandsKey(stroke.letter, stroke.ctrl,
+                                  press.modifiers().testFlag(Qt::ShiftModifier), stroke.alt)) {
+                CopyCommands(form);
+                return true;
+            }
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+
     // The window takes the font for the scale of the screen it is on, when it is first shown
     // and whenever it moves to another screen.
     bool event(QEvent* event) override {
@@ -81,6 +102,7 @@ protected:
     }
 
 private:
+    TForm& form;
     // When the program restores the window before the window manager has reported it
     // minimised, the late report would leave the window minimised; it is restored again then.
     bool minimiseUnreported = false;
@@ -125,9 +147,10 @@ QAccessibleInterface* FormAccessible(const QString& /*className*/, QObject* obje
 } // namespace
 
 TForm::TForm(int clientWidth, int clientHeight)
-    : native(std::make_unique<Native>(new FormWidget(
-          Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint))) {
+    : native(std::make_unique<Native>(
+          new FormWidget(*this, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                    Qt::WindowCloseButtonHint))) {
     native->widget->setFixedSize(clientWidth, clientHeight);
     PrepareHint(*native->widget);
 }

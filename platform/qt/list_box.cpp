@@ -1,5 +1,6 @@
 // TListBox: a QListWidget of lines. Ctrl+C (and the platform's other Copy keys) copies every
-// line, so the player can paste the whole listing beside the game.
+// line, so the player can paste the whole listing beside the game; the context menu offers
+// that copy and the copy of the form's commands.
 #include "platform/controls.h"
 #include "platform/qt/native.h"
 #include "platform/qt/text.h"
@@ -7,11 +8,17 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMenu>
 
 namespace platform {
 namespace {
+
+void CopyLines(const TListBox& list) {
+    QApplication::clipboard()->setText(ToDisplayLines(CopyText(list.Items().Lines())));
+}
 
 class ListWidget : public QListWidget {
 public:
@@ -25,12 +32,29 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override {
         if (event->matches(QKeySequence::Copy)) {
-            const auto& list = static_cast<const TListBox&>(*ControlOf(this));
-            QApplication::clipboard()->setText(ToDisplayLines(CopyText(list.Items().Lines())));
+            CopyLines(static_cast<const TListBox&>(*ControlOf(this)));
             event->accept();
             return;
         }
         QListWidget::keyPressEvent(event);
+    }
+
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        auto& list = static_cast<TListBox&>(*ControlOf(this));
+        if (list.CopyLinesCaption().empty() && list.CopyCommandsCaption().empty()) {
+            QListWidget::contextMenuEvent(event);
+            return;
+        }
+        QMenu menu(this);
+        const QAction* copyLines = menu.addAction(ToQString(list.CopyLinesCaption()));
+        const QAction* copyCommands = menu.addAction(ToQString(list.CopyCommandsCaption()));
+        const QAction* chosen = menu.exec(event->globalPos());
+        if (chosen == copyLines) {
+            CopyLines(list);
+        } else if (chosen == copyCommands) {
+            CopyCommands(list.Owner());
+        }
+        event->accept();
     }
 };
 

@@ -50,6 +50,9 @@ void web_list_clear(int list);
 void web_list_add(int list, const char16_t* text, int length);
 void web_list_set_item_height(int list, int height);
 
+// Puts the text on the clipboard as it is, through a copy of the page's own.
+void web_clipboard_write(const char16_t* text, int length);
+
 void web_beep();
 int web_decimal_separator();
 // Returns once the player has closed the box; the program's call stack waits meanwhile.

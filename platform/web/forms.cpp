@@ -166,6 +166,10 @@ EMSCRIPTEN_KEEPALIVE int rovidex_key_down(int formElement, int controlElement, i
     const KeyStroke stroke = web::StrokeOf(kind, character, letter, shift);
     const Gesture gesture = Gesture::Key(repeat != 0);
     TControl* control = web::ControlOf(controlElement);
+    if (IsCopyCommandsKey(stroke.letter, stroke.ctrl, (shift & 1) != 0, stroke.alt)) {
+        CopyCommands(*form);
+        return web::kKeyHandled;
+    }
     if (stroke.kind == KeyStroke::Kind::Tab && !stroke.ctrl && !stroke.alt) {
         web::FocusNext(*form, control, (shift & 1) != 0);
         return web::kKeyHandled;

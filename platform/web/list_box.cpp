@@ -1,5 +1,6 @@
 // TListBox: a list of lines. Ctrl+C (and Ctrl+Insert) copies every line, so the player can
-// paste the whole listing beside the game.
+// paste the whole listing beside the game; the context menu (page.js) offers that copy and
+// the copy of the form's commands.
 #include "platform/controls.h"
 #include "platform/rules.h"
 #include "platform/web/dom.h"
@@ -51,6 +52,25 @@ EMSCRIPTEN_KEEPALIVE const char16_t* rovidex_copy_text(int element) {
         text = web::Widen(CopyText(list->Items().Lines()));
     }
     return text.c_str();
+}
+
+// The caption of the list's context menu entry (0: the copy of every line, 1: the copy of the
+// form's commands) as the menu shows it, or an empty string when the list has no menu.
+EMSCRIPTEN_KEEPALIVE const char16_t* rovidex_list_menu_caption(int element, int entry) {
+    static std::u16string caption;
+    caption.clear();
+    if (auto* list = dynamic_cast<TListBox*>(web::ControlOf(element))) {
+        caption = web::Widen(WithoutAccelerator(entry == 0 ? list->CopyLinesCaption()
+                                                           : list->CopyCommandsCaption()));
+    }
+    return caption.c_str();
+}
+
+// The menu's copy of the commands.
+EMSCRIPTEN_KEEPALIVE void rovidex_copy_commands(int element) {
+    if (auto* list = dynamic_cast<TListBox*>(web::ControlOf(element))) {
+        CopyCommands(list->Owner());
+    }
 }
 
 } // extern "C"

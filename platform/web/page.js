@@ -99,6 +99,129 @@ mergeInto(LibraryManager.library, {
     shown: function(element) {
       return !element.hidden && element.getClientRects().length > 0;
     },
+    // The text of the program's own copy while the browser's copy that carries it runs.
+    pendingCopy: null,
+    copy: function(text) {
+      Page.pendingCopy = text;
+      try {
+        document.execCommand('copy');
+      } finally {
+        Page.pendingCopy = null;
+      }
+    },
+
+    // The list's context menu: the copy of every line, as Ctrl+C makes it, and the copy of the
+    // window's commands, as Ctrl+Shift+C makes it. A right click opens it, or a long press on
+    // a touch screen; a click elsewhere, Escape or Tab closes it.
+    menu: null,
+    longPressMs: 500,
+    closeMenu: function(returnFocus) {
+      const menu = Page.menu;
+      if (!menu) {
+        return;
+      }
+      Page.menu = null;
+      menu.remove();
+      document.removeEventListener('pointerdown', menu.rovidexOutside, true);
+      if (returnFocus && menu.rovidexList.isConnected) {
+        menu.rovidexList.focus();
+      }
+    },
+    openMenu: function(list, id, x, y) {
+      if (Page.menu || Page.suspended || list.getAttribute('aria-disabled') === 'true') {
+        return;
+      }
+      const captions = [0, 1].map((entry) => UTF16ToString(_rovidex_list_menu_caption(id, entry)));
+      if (captions.every((caption) => caption === '')) {
+        return;
+      }
+      const menu = document.createElement('div');
+      menu.className = 'rovidex-menu';
+      menu.setAttribute('role', 'menu');
+      const actions = [
+        () => Page.copy(UTF16ToString(_rovidex_copy_text(id))),
+        () => Page.call(() => _rovidex_copy_commands(id)),
+      ];
+      captions.forEach((caption, entry) => {
+        const item = document.createElement('button');
+        item.type = 'button';
+        item.className = 'rovidex-menu-item';
+        item.setAttribute('role', 'menuitem');
+        item.tabIndex = -1;
+        item.textContent = caption;
+        item.addEventListener('click', () => {
+          Page.closeMenu(true);
+          actions[entry]();
+        });
+        menu.append(item);
+      });
+      menu.addEventListener('keydown', (event) => {
+        const items = [...menu.children];
+        const at = items.indexOf(document.activeElement);
+        if (event.key === 'Escape' || event.key === 'Tab') {
+          Page.closeMenu(true);
+        } else if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
+          const step = event.key === 'ArrowDown' ? 1 : items.length - 1;
+          items[(at + step) % items.length].focus();
+        } else {
+          return;
+        }
+        event.preventDefault();
+        event.stopPropagation();
+      });
+      menu.rovidexList = list;
+      menu.rovidexOutside = (event) => {
+        if (!menu.contains(event.target)) {
+          Page.closeMenu(false);
+        }
+      };
+      document.addEventListener('pointerdown', menu.rovidexOutside, true);
+      menu.style.left = x + 'px';
+      menu.style.top = y + 'px';
+      document.body.append(menu);
+      // Kept within the page's visible area.
+      const box = menu.getBoundingClientRect();
+      menu.style.left = Math.max(0, Math.min(x, window.innerWidth - box.width)) + 'px';
+      menu.style.top = Math.max(0, Math.min(y, window.innerHeight - box.height)) + 'px';
+      Page.menu = menu;
+      menu.firstChild.focus();
+    },
+    addMenu: function(list, id) {
+      list.addEventListener('contextmenu', (event) => {
+        event.preventDefault();
+        Page.openMenu(list, id, event.clientX, event.clientY);
+      });
+      // A long press of a finger, where the browser brings no context menu of its own; one
+      // that moves is a scroll.
+      let press = null;
+      const cancel = () => {
+        if (press) {
+          clearTimeout(press.timer);
+          press = null;
+        }
+      };
+      list.addEventListener('pointerdown', (event) => {
+        cancel();
+        if (event.pointerType !== 'touch') {
+          return;
+        }
+        const x = event.clientX;
+        const y = event.clientY;
+        press = {x: x, y: y, timer: setTimeout(() => {
+          press = null;
+          Page.openMenu(list, id, x, y);
+        }, Page.longPressMs)};
+      });
+      list.addEventListener('pointermove', (event) => {
+        if (press && Math.hypot(event.clientX - press.x, event.clientY - press.y) > 10) {
+          cancel();
+        }
+      });
+      for (const type of ['pointerup', 'pointercancel', 'pointerleave']) {
+        list.addEventListener(type, cancel);
+      }
+    },
+
     // The key as the program's key filter sees it.
     stroke: function(event) {
       const key = PageCode.PageKey;
@@ -248,6 +371,12 @@ mergeInto(LibraryManager.library, {
     window.addEventListener('keydown', (event) => { Page.keyRepeat = event.repeat; }, true);
     window.addEventListener('keyup', () => { Page.keyRepeat = false; }, true);
     document.addEventListener('copy', (event) => {
+      if (Page.pendingCopy !== null) {
+        // The program's own copy (web_clipboard_write): exactly its text.
+        event.clipboardData.setData('text/plain', Page.pendingCopy);
+        event.preventDefault();
+        return;
+      }
       const control = Page.idOf(document.activeElement);
       if (!control || Page.kinds[control] !== PageCode.ControlKind.ListBox) {
         return;
@@ -478,6 +607,9 @@ mergeInto(LibraryManager.library, {
     }
     const id = Page.add(outer, kind);
     outer.rovidexInput = element;
+    if (kind === 4) {
+      Page.addMenu(element, id);
+    }
     element.dataset.rovidexId = String(id);
     if (kind === kinds.Label) {
       frame.rovidex.surface.append(outer);
@@ -638,6 +770,10 @@ mergeInto(LibraryManager.library, {
 
   web_list_set_item_height: function(id, height) {
     Page.elements[id].style.setProperty('--item-height', height + 'px');
+  },
+
+  web_clipboard_write: function(text, length) {
+    Page.copy(Page.text(text, length));
   },
 
   web_beep: function() {

@@ -1,7 +1,7 @@
 // The application object and the program's message loop. Each message is handled as a dialog
-// box's loop would, with the program's own rules first: the accelerators of the captions and
-// buttons, then the dialog manager's keyboard handling, then the ordinary translation and
-// dispatch.
+// box's loop would, with the program's own rules first: Ctrl+Shift+C's copy of the commands
+// and the accelerators of the captions and buttons, then the dialog manager's keyboard
+// handling, then the ordinary translation and dispatch.
 #include "platform/application.h"
 
 #include "platform/controls.h"
@@ -60,8 +60,33 @@ bool TypedOnTheFormItself(const MSG& message) {
 
 } // namespace
 
+// Ctrl+Shift+C anywhere on a form copies the form's commands, whichever control has the focus;
+// the key goes no further, so no control acts on it.
+bool HandleCopyCommands(const MSG& message) {
+    if (message.message != WM_KEYDOWN) {
+        return false;
+    }
+    const TShiftState shift = CurrentShift();
+    const auto held = [shift](TShiftFlag flag) {
+        return (shift & static_cast<std::uint8_t>(flag)) != 0;
+    };
+    const char letter =
+        message.wParam >= 'A' && message.wParam <= 'Z' ? static_cast<char>(message.wParam) : '\0';
+    if (!IsCopyCommandsKey(letter, held(TShiftFlag::ssCtrl), held(TShiftFlag::ssShift),
+                           held(TShiftFlag::ssAlt))) {
+        return false;
+    }
+    TForm* form = FormContaining(message.hwnd);
+    if (form == nullptr) {
+        return false;
+    }
+    CopyCommands(*form);
+    return true;
+}
+
 void ProcessMessage(MSG& message) {
-    if (HandleAccelerator(message) || TypedOnTheFormItself(message)) {
+    if (HandleCopyCommands(message) || HandleAccelerator(message) ||
+        TypedOnTheFormItself(message)) {
         return;
     }
     const HWND root = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;

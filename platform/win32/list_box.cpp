@@ -1,14 +1,16 @@
 // TListBox: a LISTBOX of lines. Ctrl+C (and Ctrl+Insert) copies every line, so the player can
-// paste the whole listing beside the game.
+// paste the whole listing beside the game; the context menu offers that copy and the copy of
+// the form's commands.
 #include "platform/controls.h"
 #include "platform/rules.h"
+#include "platform/win32/clipboard.h"
 #include "platform/win32/keys.h"
 #include "platform/win32/native.h"
 #include "platform/win32/text.h"
 
 #include <algorithm>
 #include <commctrl.h>
-#include <cstring>
+#include <windowsx.h>
 
 namespace platform {
 namespace win32 {
@@ -32,23 +34,29 @@ int LineCount(HWND list) {
 }
 
 void CopyAllLines(HWND list, const TListBox& control) {
-    const std::wstring text = WidenLines(CopyText(control.Items().Lines()));
-    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-    if (memory == nullptr) {
-        return;
+    PutOnClipboard(list, WidenLines(CopyText(control.Items().Lines())));
+}
+
+// The context menu at the point of a right click, or under the list's top left corner when a
+// key (Shift+F10, the menu key) asked for it.
+void ShowMenu(HWND list, TListBox& control, LPARAM at) {
+    enum Entry : UINT_PTR { kCopyLines = 1, kCopyCommands = 2 };
+    POINT point{GET_X_LPARAM(at), GET_Y_LPARAM(at)};
+    if (at == -1) {
+        point = {0, 0};
+        ClientToScreen(list, &point);
     }
-    std::memcpy(GlobalLock(memory), text.c_str(), bytes);
-    GlobalUnlock(memory);
-    if (OpenClipboard(list)) {
-        EmptyClipboard();
-        if (SetClipboardData(CF_UNICODETEXT, memory) != nullptr) {
-            CloseClipboard();
-            return; // the clipboard owns the memory now
-        }
-        CloseClipboard();
+    const HMENU menu = CreatePopupMenu();
+    AppendMenuW(menu, MF_STRING, kCopyLines, Widen(control.CopyLinesCaption()).c_str());
+    AppendMenuW(menu, MF_STRING, kCopyCommands, Widen(control.CopyCommandsCaption()).c_str());
+    const auto chosen = static_cast<UINT_PTR>(
+        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, point.x, point.y, 0, list, nullptr));
+    DestroyMenu(menu);
+    if (chosen == kCopyLines) {
+        CopyAllLines(list, control);
+    } else if (chosen == kCopyCommands) {
+        CopyCommands(control.Owner());
     }
-    GlobalFree(memory);
 }
 
 // The room beside a line's text: the list draws it a pixel or two in from its left edge.
@@ -99,6 +107,14 @@ LRESULT CALLBACK ListProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
         }
         break;
     }
+    case WM_CONTEXTMENU:
+        if (auto* control = dynamic_cast<TListBox*>(ControlOf(window));
+            control != nullptr &&
+            !(control->CopyLinesCaption().empty() && control->CopyCommandsCaption().empty())) {
+            ShowMenu(window, *control, lParam);
+            return 0;
+        }
+        break;
     case WM_SETFONT:
     case WM_SIZE: {
         const LRESULT result = DefSubclassProc(window, message, wParam, lParam);

@@ -293,7 +293,10 @@ Action RandomPlayer::AnyAction(const Observation& seen) {
         const char letter = Chance(0.7) ? kEditingLetters[static_cast<std::size_t>(Below(5))]
                                         : static_cast<char>('a' + Below(26));
         stroke.letter = static_cast<char>(letter - 'a' + 'A');
-        stroke.shift = kCtrl;
+        // Now and then Ctrl+Shift+C, the copy of the page's commands.
+        stroke.shift = stroke.letter == 'C' && Chance(0.5)
+                           ? static_cast<platform::TShiftState>(kCtrl | kShift)
+                           : kCtrl;
     } else if (choice < 63) {
         stroke.key = Key::Alt;
     } else if (choice < 68) {

@@ -21,6 +21,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 using soak::Action;
 using soak::Control;
@@ -214,9 +215,22 @@ void Soak::Perform(const Action& action) {
     // click that a desktop's modal loop swallows, such as the keyboard's menu mode after a lone
     // Alt, presses nothing, and rightly.)
     presses = 0;
+    // The copy of the page's commands only fills the clipboard: the page stays as it was.
+    const bool copiesCommands = action.kind == Action::Kind::Key && action.stroke.letter == 'C' &&
+                                action.stroke.repeats == 0 &&
+                                action.stroke.shift == (soak::kCtrl | soak::kShift);
+    const auto page = [this] {
+        return std::make_tuple(form->State.Step, form->Edit1->Text(), form->Edit2->Text(),
+                               form->Edit3->Text(), form->SpinEdit1->Text(),
+                               form->Button2->Enabled(), driver->Focused(*form));
+    };
+    const auto before = page();
     PerformGesture(action);
     if (fault.empty() && presses > 1) {
         fault = action.Describe() + " pressed a button " + std::to_string(presses) + " times";
+    }
+    if (fault.empty() && copiesCommands && page() != before) {
+        fault = action.Describe() + " changed the page";
     }
 }
 

@@ -39,6 +39,32 @@ async function withHelper(page, value, keys) {
   }, focused);
 }
 
+// The clipboard's text as it is held, line ends and all: a text area's value would make every
+// line end a line feed, so the paste event's own data is read.
+async function heldClipboard(page) {
+  const focused = await page.evaluateHandle(() => document.activeElement);
+  await page.evaluate(() => {
+    const area = document.createElement('textarea');
+    area.id = 'suite-clipboard';
+    area.addEventListener('paste', (event) => {
+      area.dataset.held = event.clipboardData.getData('text/plain');
+      event.preventDefault();
+    });
+    document.body.append(area);
+    area.focus();
+  });
+  await page.keyboard.press('Control+V');
+  return page.evaluate((element) => {
+    const area = document.getElementById('suite-clipboard');
+    const text = area.dataset.held || '';
+    area.remove();
+    if (element && element.focus) {
+      element.focus();
+    }
+    return text;
+  }, focused);
+}
+
 // A held stroke's repeats press its last key again while it is down, which playwright sends
 // as the keyboard's automatic repeat.
 async function strokeDown(page, stroke, down, repeats = 0) {
@@ -115,6 +141,26 @@ async function answer(page, request) {
     return '';
   case 'clipboard':
     return (await withHelper(page, '', 'Control+V')).replace(/\r\n/g, '\n');
+  case 'clipboard-as-held':
+    return heldClipboard(page);
+  case 'menu-entry': {
+    // A right click in the middle of the control, then a click on the entry.
+    const box = await element(page, args[0]).boundingBox();
+    await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2, {button: 'right'});
+    const items = page.locator('.rovidex-menu [role="menuitem"]');
+    if ((await items.count()) === 0) {
+      return 'no menu';
+    }
+    for (const item of await items.all()) {
+      if ((await item.textContent()) === args[1]) {
+        const at = await item.boundingBox();
+        await page.mouse.click(at.x + at.width / 2, at.y + at.height / 2);
+        return 'clicked';
+      }
+    }
+    await page.keyboard.press('Escape');
+    return 'no entry';
+  }
   case 'focus-window':
     await (await client(page, args[0])).focus();
     return '';

@@ -97,6 +97,13 @@ export async function setClipboard(page, text) {
   }, focused);
 }
 
+// The game's commands for a listing's presses, as Ctrl+Shift+C copies them: `gomb b` for each
+// press line, in order, every line ended.
+export function commandsOf(listing) {
+  return listing.map((line) => /^[0-9]+\. gomb ([1-6])   /.exec(line)).filter(Boolean)
+    .map((press) => `gomb ${press[1]}\n`).join('');
+}
+
 // Reads the clipboard back by pasting it into a helper text area with trusted Ctrl+V.
 export async function readClipboard(page) {
   const focused = await page.evaluateHandle(() => document.activeElement);

@@ -4,8 +4,8 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
-import {MAP, NAMES, PHONE, START, TARGET, askGame, button, field, openPage, picture}
-  from './page.mjs';
+import {MAP, NAMES, PHONE, START, TARGET, askGame, button, commandsOf, field, openPage, picture,
+        readClipboard} from './page.mjs';
 
 test('on a phone the window fits, and inserted text passes the key filter', async () => {
   const session = await openPage(PHONE);
@@ -86,6 +86,20 @@ test('a whole game by touch on a phone', async () => {
     await nextPage();
     assert.deepEqual(await page.getByRole('option').allTextContents(), game.listing);
     await picture(page, 'phone-listing');
+
+    // A long press on the list opens its menu, whose entry copies the solution's commands.
+    const box = await page.getByRole('listbox').boundingBox();
+    const finger = {x: box.x + box.width / 2, y: box.y + box.height / 2};
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [finger]});
+    const entry = page.getByRole('menuitem', {name: 'Parancsok másolása', exact: true});
+    await entry.waitFor();
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+    await cdp.detach();
+    await picture(page, 'phone-listing-menu');
+    await entry.tap();
+    assert.equal(await page.locator('.rovidex-menu').count(), 0, 'the menu closes');
+    assert.equal(await readClipboard(page), commandsOf(game.listing));
     assert.deepEqual(session.requests, []);
   } finally {
     await session.close();

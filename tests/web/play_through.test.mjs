@@ -1,10 +1,11 @@
 // A whole run from the first page to the solution listing by keyboard alone, against the
-// simulated game: the listing copied with Ctrl+C must be the engine's presses for the hidden map.
+// simulated game: the listing copied with Ctrl+C must be the engine's presses for the hidden map,
+// and the commands copied with Ctrl+Shift+C those presses as the game takes them.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
-import {DEFAULT_MAX_PRESSES, MAP, NAMES, START, TARGET, askGame, field, focusedName, openPage,
-        picture, readClipboard} from './page.mjs';
+import {DEFAULT_MAX_PRESSES, MAP, NAMES, START, TARGET, askGame, commandsOf, field, focusedName,
+        openPage, picture, readClipboard} from './page.mjs';
 
 test('a whole run by keyboard, to the listing that Ctrl+C copies', async () => {
   const needed = askGame(MAP, 9).needed;
@@ -33,6 +34,7 @@ test('a whole run by keyboard, to the listing that Ctrl+C copies', async () => {
     await page.keyboard.type('x');
     await page.keyboard.press('Alt+T');
 
+    let restoreCommands = '';
     for (let k = 1; k <= 6; ++k) {
       const changed = field(page, NAMES.changed);
       assert.equal(await focusedName(page), NAMES.changed, `the press-button page of ${k}`);
@@ -41,19 +43,38 @@ test('a whole run by keyboard, to the listing that Ctrl+C copies', async () => {
       if (k === 1) {
         await picture(page, 'press-button-page');
       }
+      if (k === 1) {
+        // The page's commands, for the game's client to take as typed.
+        await page.keyboard.press('Control+Shift+C');
+        assert.equal(await readClipboard(page), 'gomb 1\nnez tabla\n');
+        assert.equal(await changed.inputValue(), game.changed[k], 'the copy changes no field');
+      }
       await page.keyboard.press('Alt+T');
       if (k === 2) {
         // The restore page hid the field: a digit typed now reaches no field.
         await page.keyboard.type('1');
+        await page.keyboard.press('Control+Shift+C');
+        restoreCommands = 'gomb 2\n'.repeat(5) + 'nez tabla\n';
+        assert.equal(await readClipboard(page), restoreCommands);
       }
       await page.keyboard.press('Alt+T');
     }
+    // The final notice page has no commands: the clipboard keeps what it had.
+    await page.keyboard.press('Control+Shift+C');
+    assert.equal(await readClipboard(page), restoreCommands);
     await page.keyboard.press('Alt+T');
 
     const items = page.getByRole('option');
     const lines = await items.allTextContents();
     assert.deepEqual(lines, game.listing);
     await page.getByRole('listbox').focus();
+    await page.keyboard.press('Control+C');
+    assert.deepEqual((await readClipboard(page)).replace(/\n$/, '').split('\n'), game.listing);
+    await page.keyboard.press('Control+Shift+C');
+    const commands = commandsOf(game.listing);
+    assert.notEqual(commands, '');
+    assert.equal(await readClipboard(page), commands);
+    // Ctrl+C still copies the whole list.
     await page.keyboard.press('Control+C');
     assert.deepEqual((await readClipboard(page)).replace(/\n$/, '').split('\n'), game.listing);
     await picture(page, 'listing');

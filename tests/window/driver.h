@@ -92,6 +92,15 @@ public:
     // whatever the platform writes there, as the single character 10.
     virtual void SetClipboard(std::string_view text) = 0;
     virtual rtl::AnsiString Clipboard() = 0;
+    // The clipboard's text exactly as the platform holds it, its line ends as they are there,
+    // and the line end that programs on this platform expect there.
+    virtual rtl::AnsiString ClipboardAsHeld() = 0;
+    virtual std::string_view NativeLineEnd() = 0;
+
+    // Opens the control's context menu with a right click in its middle and clicks the entry
+    // whose caption, without its ampersand, is caption, with the mouse. False when the menu
+    // offered no such entry (it is closed again) or no menu opened.
+    virtual bool ClickMenuEntry(platform::TControl& control, std::string_view caption) = 0;
 
     // The control that has the keyboard focus, or nullptr when none of the form's has it.
     virtual platform::TControl* Focused(platform::TForm& form) = 0;

@@ -965,6 +965,148 @@ TEST_F(WizardFlow, CtrlCCopiesEveryLineOfTheListing) {
     EXPECT_NE(driver->Clipboard().find("Megold\xE1s:\n1. gomb "), std::string::npos);
 }
 
+// ---- The game's commands on the clipboard ---------------------------------------------------
+
+// What Ctrl+Shift+C copies on a page.
+enum class Copies { Nothing, OnePressAndALook, FivePressesAndALook, TheSolution };
+
+struct CommandsCase {
+    const char* name;
+    int step; // the page where Ctrl+Shift+C is pressed
+    Copies copies;
+    bool startedTyping; // a digit typed into the changed-number field first
+};
+
+void PrintTo(const CommandsCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CopiedCommands : public WizardFlow, public ::testing::WithParamInterface<CommandsCase> {
+protected:
+    // What the player sees and has typed, which the copy must leave as it was.
+    struct Seen {
+        int step;
+        std::vector<std::string> lines;
+        platform::TControl* focus;
+        std::string changedNumber;
+        std::vector<std::string> listing;
+        bool operator==(const Seen&) const = default;
+    };
+    Seen Look() const {
+        return {form->State.Step, Lines(), driver->Focused(*form), form->Edit3->Text(),
+                ListingLines()};
+    }
+
+    // The presses of the listing's lines, as the commands the player types for them.
+    std::vector<std::string> ListedPresses() const {
+        static const std::regex pressLine(R"([0-9]+\. gomb ([1-6])   [0-5]{6} => [0-5]{6})");
+        std::vector<std::string> presses;
+        for (const std::string& line : ListingLines()) {
+            std::smatch press;
+            if (std::regex_match(line, press, pressLine)) {
+                presses.push_back("gomb " + press[1].str());
+            }
+        }
+        return presses;
+    }
+
+    // The lines as the platform's clipboard holds them, each ended by its line end.
+    std::string AsHeld(const std::vector<std::string>& lines) const {
+        std::string text;
+        for (const std::string& line : lines) {
+            text += line + std::string(driver->NativeLineEnd());
+        }
+        return text;
+    }
+
+    void PlayToTheListing() {
+        const Puzzle puzzle = PuzzleMaker(131).Shuffled(4);
+        SimulatedGame game(puzzle.hidden, puzzle.start);
+        ASSERT_NO_FATAL_FAILURE(EnterNumbers(puzzle.start, puzzle.target));
+        ASSERT_NO_FATAL_FAILURE(PlayUntil(game, puzzle.start, kSolutionStep));
+        ExpectListingSolves(puzzle.hidden, puzzle.start, puzzle.target, kDefaultMaxPresses);
+    }
+};
+
+TEST_P(CopiedCommands, CtrlShiftCCopiesThePagesCommandsAndChangesNothing) {
+    const CommandsCase& c = GetParam();
+    const Puzzle puzzle = PuzzleMaker(131).Shuffled(4);
+    SimulatedGame game(puzzle.hidden, puzzle.start);
+    ASSERT_NO_FATAL_FAILURE(EnterNumbers(puzzle.start, puzzle.target));
+    ASSERT_NO_FATAL_FAILURE(PlayUntil(game, puzzle.start, c.step));
+    if (c.startedTyping) {
+        driver->Type(game.BoardAfter(ButtonNamedOnPage()).substr(0, 1));
+    }
+    std::vector<std::string> expected;
+    switch (c.copies) {
+    case Copies::OnePressAndALook:
+    case Copies::FivePressesAndALook: {
+        // The button the page names, pressed as often as the page asks, then a look.
+        const std::string press = "gomb " + std::to_string(ButtonNamedOnPage());
+        expected.assign(c.copies == Copies::FivePressesAndALook ? 5 : 1, press);
+        expected.push_back("nez tabla");
+        break;
+    }
+    case Copies::TheSolution:
+        expected = ListedPresses();
+        ASSERT_FALSE(expected.empty());
+        break;
+    case Copies::Nothing:
+        break;
+    }
+    const Seen before = Look();
+    driver->SetClipboard("before the copy");
+
+    driver->PressLetter('C', testing_support::kCtrl | testing_support::kShift);
+
+    if (expected.empty()) {
+        EXPECT_EQ(driver->Clipboard(), "before the copy") << "a page without commands";
+    } else {
+        EXPECT_EQ(driver->ClipboardAsHeld(), AsHeld(expected));
+    }
+    EXPECT_TRUE(Look() == before) << "the copy changed the page";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, CopiedCommands,
+    ::testing::Values(
+        CommandsCase{"StartPage", 0, Copies::Nothing, false},
+        CommandsCase{"MaxPressesPage", 1, Copies::Nothing, false},
+        CommandsCase{"ReadyPage", 2, Copies::Nothing, false},
+        CommandsCase{"FirstPressButtonPage", wizard::PressButtonStep(1), Copies::OnePressAndALook,
+                     false},
+        CommandsCase{"PressButtonPageWhileTyping", wizard::PressButtonStep(4),
+                     Copies::OnePressAndALook, true},
+        CommandsCase{"FirstRestorePage", wizard::RestoreStep(1), Copies::FivePressesAndALook,
+                     false},
+        CommandsCase{"LastRestorePage", wizard::RestoreStep(6), Copies::FivePressesAndALook, false},
+        CommandsCase{"FinalNoticePage", wizard::kFinalNoticeStep, Copies::Nothing, false},
+        CommandsCase{"Listing", kSolutionStep, Copies::TheSolution, false}),
+    testing_support::CaseName());
+
+// The list's menu offers both copies; Ctrl+C stays the copy of the whole list.
+TEST_F(CopiedCommands, TheListingsMenuOffersTheCommandsBesideTheUsualCopy) {
+    ASSERT_NO_FATAL_FAILURE(PlayToTheListing());
+    std::string listing;
+    for (const std::string& listed : ListingLines()) {
+        listing += (listing.empty() ? "" : "\n") + listed;
+    }
+    const std::vector<std::string> presses = ListedPresses();
+
+    driver->SetClipboard("before the copy");
+    EXPECT_TRUE(driver->ClickMenuEntry(*form->ListBox1, "Parancsok m\xE1sol\xE1sa"));
+    EXPECT_EQ(driver->ClipboardAsHeld(), AsHeld(presses));
+
+    EXPECT_TRUE(driver->ClickMenuEntry(*form->ListBox1, "M\xE1sol\xE1s"));
+    EXPECT_EQ(driver->Clipboard(), listing);
+
+    driver->PressLetter('C', testing_support::kCtrl | testing_support::kShift);
+    EXPECT_EQ(driver->ClipboardAsHeld(), AsHeld(presses));
+    driver->PressLetter('C', testing_support::kCtrl);
+    EXPECT_EQ(driver->Clipboard(), listing);
+    EXPECT_EQ(form->State.Step, kSolutionStep);
+}
+
 // ---- A field text that the engine refuses ---------------------------------------------------
 
 struct RefusedCase {

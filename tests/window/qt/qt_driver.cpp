@@ -4,13 +4,16 @@
 #include "platform/qt/text.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QDropEvent>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
@@ -157,6 +160,50 @@ public:
     }
     rtl::AnsiString Clipboard() override {
         return platform::FromQString(QApplication::clipboard()->text());
+    }
+    rtl::AnsiString ClipboardAsHeld() override { return Clipboard(); }
+    std::string_view NativeLineEnd() override { return "\n"; }
+
+    bool ClickMenuEntry(platform::TControl& control, std::string_view caption) override {
+        // The menu runs a loop of its own until it is closed: the entry is clicked from a timer
+        // that runs in that loop, once the menu is up.
+        bool clicked = false;
+        bool opened = false;
+        QTimer picker;
+        picker.setInterval(0);
+        QObject::connect(&picker, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr) {
+                return;
+            }
+            picker.stop();
+            opened = true;
+            for (QAction* action : menu->actions()) {
+                if (platform::FromQString(action->text().remove(QChar('&'))) == caption) {
+                    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                                      menu->actionGeometry(action).center());
+                    clicked = true;
+                    return;
+                }
+            }
+            menu->close();
+        });
+        picker.start();
+        // A right click: the press and release, and the context menu event that a window
+        // system's right click brings where Qt Test's click has not brought one already.
+        QWidget* widget = platform::WidgetOf(control);
+        auto* area = qobject_cast<QAbstractScrollArea*>(widget);
+        QWidget* target = area != nullptr ? area->viewport() : widget;
+        const QPoint centre = target->rect().center();
+        QTest::mouseClick(target, Qt::RightButton, Qt::NoModifier, centre);
+        if (!opened) {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, centre, target->mapToGlobal(centre));
+            QApplication::sendEvent(target, &event);
+        }
+        picker.stop();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(opened) << "no context menu opened";
+        return clicked;
     }
 
     platform::TControl* Focused(platform::TForm& form) override {

@@ -225,6 +225,16 @@ public:
     rtl::AnsiString Clipboard() override {
         return rtl::FromUtf16(Utf16(Ask({"clipboard"})));
     }
+    rtl::AnsiString ClipboardAsHeld() override {
+        return rtl::FromUtf16(Utf16(Ask({"clipboard-as-held"})));
+    }
+    std::string_view NativeLineEnd() override { return "\n"; }
+
+    bool ClickMenuEntry(platform::TControl& control, std::string_view caption) override {
+        const std::string answer = Ask({"menu-entry", Element(control), Utf8(caption)});
+        EXPECT_NE(answer, "no menu") << "no context menu opened";
+        return answer == "clicked";
+    }
 
     platform::TControl* Focused(platform::TForm& form) override {
         return platform::web::Focused(form);

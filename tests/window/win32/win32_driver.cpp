@@ -393,7 +393,7 @@ public:
         CloseClipboard();
     }
 
-    rtl::AnsiString Clipboard() override {
+    static std::wstring ClipboardText() {
         std::wstring text;
         if (OpenClipboard(nullptr)) {
             if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
@@ -402,6 +402,71 @@ public:
             }
             CloseClipboard();
         }
+        return text;
+    }
+
+    rtl::AnsiString ClipboardAsHeld() override { return Narrow(ClipboardText()); }
+    std::string_view NativeLineEnd() override { return "\r\n"; }
+
+    bool ClickMenuEntry(platform::TControl& control, std::string_view caption) override {
+        // A right click; the menu runs a loop of its own until it is closed, and a timer that
+        // runs in that loop clicks the entry once the menu is up.
+        const HWND window = control.GetNative().window;
+        const POINT centre = Centre(window);
+        const HWND target = MouseTarget(centre);
+        EXPECT_NE(target, nullptr);
+        if (target == nullptr) {
+            return false;
+        }
+        menuCaption = Widen(caption);
+        menuEntryClicked = false;
+        menuOpened = false;
+        const UINT_PTR timer = SetTimer(nullptr, 0, kAnswerEveryMs, ClickEntry);
+        const LPARAM at = ClientPoint(target, centre);
+        PostMessageW(target, WM_MOUSEMOVE, 0, at);
+        PostMessageW(target, WM_RBUTTONDOWN, MK_RBUTTON, at);
+        PostMessageW(target, WM_RBUTTONUP, 0, at);
+        Pump();
+        KillTimer(nullptr, timer);
+        EXPECT_TRUE(menuOpened) << "no context menu opened";
+        return menuEntryClicked;
+    }
+
+    static void CALLBACK ClickEntry(HWND, UINT, UINT_PTR, DWORD) {
+        const HWND menu = FindWindowW(L"#32768", nullptr);
+        if (menu == nullptr || !IsWindowVisible(menu) || menuOpened) {
+            return;
+        }
+        menuOpened = true;
+        const auto items = reinterpret_cast<HMENU>(SendMessageW(menu, MN_GETHMENU, 0, 0));
+        for (int i = 0; items != nullptr && i < GetMenuItemCount(items); ++i) {
+            wchar_t label[64] = {};
+            GetMenuStringW(items, static_cast<UINT>(i), label, 64, MF_BYPOSITION);
+            std::wstring shown;
+            for (const wchar_t* c = label; *c != 0; ++c) {
+                if (*c != L'&') {
+                    shown.push_back(*c);
+                }
+            }
+            RECT entry{};
+            if (shown != menuCaption ||
+                !GetMenuItemRect(nullptr, items, static_cast<UINT>(i), &entry)) {
+                continue;
+            }
+            // The menu's loop reads a mouse message's point in screen coordinates.
+            const LPARAM at =
+                MAKELPARAM((entry.left + entry.right) / 2, (entry.top + entry.bottom) / 2);
+            PostMessageW(menu, WM_MOUSEMOVE, 0, at);
+            PostMessageW(menu, WM_LBUTTONDOWN, MK_LBUTTON, at);
+            PostMessageW(menu, WM_LBUTTONUP, 0, at);
+            menuEntryClicked = true;
+            return;
+        }
+        EndMenu();
+    }
+
+    rtl::AnsiString Clipboard() override {
+        const std::wstring text = ClipboardText();
         std::wstring lines;
         for (std::size_t i = 0; i < text.size(); ++i) {
             if (text[i] == L'\r') {
@@ -1079,6 +1144,9 @@ private:
     static inline std::vector<SeenMessage> seen;
     static inline std::function<void()> reportOpened; // while a message box's opening is told
     static inline bool pastePicked = false;
+    static inline std::wstring menuCaption; // the context menu's entry to click
+    static inline bool menuOpened = false;
+    static inline bool menuEntryClicked = false;
     static inline int menuTicks = 0;
     // Shared with the hook procedure, which takes no context either.
     static inline HWND firstShownWindow = nullptr;
