@@ -797,7 +797,7 @@ mergeInto(LibraryManager.library, {
       // OK at once and kept for the driver to read.
       const frame = document.querySelector('.rovidex-window');
       Page.answeredBoxes.push({
-        error: !!error, text: Page.text(text, length),
+        error: !!error, text: Page.text(text, length), title: Page.text(title, titleLength),
         minimised: !!frame && frame.classList.contains('rovidex-minimised'),
         caption: frame ? frame.rovidex.caption.textContent : '',
       });
