@@ -31,15 +31,18 @@ std::string Hex(std::string_view text) {
     return hex;
 }
 
-// Opens an information box and an error box over the window and writes their titles.
+// Opens an information box and an error box over the window, from a click's handler as the
+// wizard opens its boxes, and writes their titles.
 int ShowBoxTitlesChild() {
     wizard::TForm1 window;
     const auto driver = testing_support::MakeDriver();
     testing_support::StartWindow(*driver, window);
-    const auto seen = driver->AnsweringMessages([] {
+    window.Button2->SetEnabled(true);
+    window.Button2->OnClick = [](platform::TObject*) {
         platform::MessageDlg("?", platform::mtInformation, {platform::mbOK}, 0);
         platform::MessageDlg("!", platform::mtError, {platform::mbOK}, 0);
-    });
+    };
+    const auto seen = driver->AnsweringMessages([&] { driver->Click(*window.Button2); });
     for (const testing_support::SeenMessage& message : seen) {
         std::printf("%s %s\n", message.error ? "error" : "information",
                     Hex(message.title).c_str());
