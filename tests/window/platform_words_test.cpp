@@ -64,9 +64,9 @@ void PrintTo(const LanguageCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class PlatformWords : public ::testing::TestWithParam<LanguageCase> {};
+class BoxTitleLanguage : public ::testing::TestWithParam<LanguageCase> {};
 
-TEST_P(PlatformWords, BoxTitlesFollowTheSystemsLanguage) {
+TEST_P(BoxTitleLanguage, FollowsTheSystemsLanguage) {
     const LanguageCase& c = GetParam();
     const testing_support::ChildOutcome outcome = testing_support::RunInChildProcess(
         "platform-words/box-titles",
@@ -78,7 +78,7 @@ TEST_P(PlatformWords, BoxTitlesFollowTheSystemsLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Languages, PlatformWords,
+    Languages, BoxTitleLanguage,
     ::testing::Values(LanguageCase{"Hungarian", "hu_HU.UTF-8", "Információ"_cp1252, "Hiba"},
                       LanguageCase{"English", "en_US.UTF-8", "Information", "Error"},
                       LanguageCase{"German", "de_DE.UTF-8", "Information", "Error"}),
