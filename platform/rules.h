@@ -1,9 +1,10 @@
 // The rules of the controls that are the same on every back end, written once, on plain
 // values: what a caption's ampersand means, how far an over-wide line is narrowed, which
 // character a key types for the key filter, which gesture presses a button, what the spin
-// field takes, reads and shows, what the listing copies and what the message loop says of an
-// error. A back end measures, draws and delivers events; these decide. The rules that act on
-// a form's controls build on these, in controls.h.
+// field takes, reads and shows, what the listing copies, the platform's own words in the
+// player's language and what the message loop says of an error. A back end measures, draws and
+// delivers events; these decide. The rules that act on a form's controls build on these, in
+// controls.h.
 #pragma once
 
 #include "platform/dialogs.h"
@@ -109,8 +110,36 @@ enum class LineEnd { LineFeed, CarriageReturnLineFeed };
 // so that the last command is sent with the paste rather than left waiting for Enter.
 rtl::AnsiString ClipboardLines(const std::vector<rtl::AnsiString>& lines, LineEnd end);
 
+// ---- The platform's own words ----------------------------------------------------------------
+
+// The language of the words the platform itself shows: a message box's title, the page's
+// title-bar buttons and its note that the program has ended. They follow the player's
+// language, as the toolkit's own texts do; the wizard's texts are Hungarian whatever it is.
+enum class Language { English, Hungarian };
+
+// The language for the user's language as the system names it: a BCP 47 tag ("hu-HU"), a
+// POSIX locale name ("hu_HU.UTF-8") or a bare code ("hu", "hun"). Hungarian when it names
+// Hungarian, English for any other language and when the system names none.
+Language LanguageOf(std::string_view userLanguage);
+
+// The language's code as a document's lang attribute takes it.
+std::string_view LanguageCode(Language language);
+
+enum class PlatformWord {
+    Information, // a message box's title, and its information icon
+    Error,       // a message box's title, and its error icon
+    Minimise,    // the title bar's buttons
+    Restore,
+    Close,
+    ProgramEnded, // the page's note once the program has ended
+    StartAgain,   // and its button
+};
+
+// The word in the language, in code page 1252 like every other text of the program.
+std::string_view WordOf(PlatformWord word, Language language);
+
 // The title of a message box of the given type.
-std::string_view BoxTitle(TMsgDlgType type);
+std::string_view BoxTitle(TMsgDlgType type, Language language);
 
 // The message loop's text for an error a handler let pass: its message with a full stop added.
 rtl::AnsiString ExceptionText(const rtl::Exception& error);

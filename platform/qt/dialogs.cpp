@@ -1,6 +1,7 @@
 #include "platform/dialogs.h"
 
 #include "platform/qt/text.h"
+#include "platform/qt/translations.h"
 #include "platform/rules.h"
 
 #include <QApplication>
@@ -12,8 +13,8 @@ void MessageDlg(const rtl::AnsiString& message, TMsgDlgType type, TMsgDlgButtons
                 int /*helpContext*/) {
     const bool error = type == TMsgDlgType::mtError;
     QMessageBox box(error ? QMessageBox::Critical : QMessageBox::Information,
-                    ToQString(BoxTitle(type)),
-                    ToDisplayLines(message), QMessageBox::NoButton, QApplication::activeWindow());
+                    ToQString(BoxTitle(type, ToolkitLanguage())), ToDisplayLines(message),
+                    QMessageBox::NoButton, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     for (TMsgDlgBtn button : buttons) {
         if (button == TMsgDlgBtn::mbOK) {

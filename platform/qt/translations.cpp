@@ -19,4 +19,9 @@ void InstallToolkitTranslations() {
     QCoreApplication::installTranslator(translator.release());
 }
 
+Language ToolkitLanguage() {
+    // The loader tries the default locale's user-interface languages in this order.
+    return LanguageOf(QLocale().uiLanguages().value(0).toStdString());
+}
+
 } // namespace platform

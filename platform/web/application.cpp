@@ -9,6 +9,7 @@
 #include "platform/web/dom.h"
 #include "platform/web/hint.h"
 #include "platform/web/native.h"
+#include "platform/web/text.h"
 
 #include <emscripten.h>
 
@@ -20,6 +21,21 @@ TForm* mainForm = nullptr;
 
 constexpr std::string_view kProgramTitle = "Rovidex";
 
+// The page shows the platform's own words (its title bar's buttons, the boxes' icons, the note
+// once the program has ended) in the player's language.
+void InstallPlatformWords() {
+    const Language language = UserLanguage();
+    for (const PlatformWord word :
+         {PlatformWord::Information, PlatformWord::Error, PlatformWord::Minimise,
+          PlatformWord::Restore, PlatformWord::Close, PlatformWord::ProgramEnded,
+          PlatformWord::StartAgain}) {
+        const std::u16string wide = Widen(WordOf(word, language));
+        web_set_platform_word(static_cast<int>(word), wide.data(), static_cast<int>(wide.size()));
+    }
+    const std::u16string code = Widen(LanguageCode(language));
+    web_set_platform_language(code.data(), static_cast<int>(code.size()));
+}
+
 } // namespace
 
 TForm* MainForm() {
@@ -29,7 +45,8 @@ TForm* MainForm() {
 } // namespace web
 
 void ShowException(const rtl::Exception& error) {
-    web::ShowMessageBox(ExceptionText(error), web::kProgramTitle, true);
+    // The message is the run-time library's, which speaks English.
+    web::ShowMessageBox(ExceptionText(error), web::kProgramTitle, true, true);
 }
 
 // A page always has its document to show the window in, so there is nothing to connect.
@@ -43,6 +60,7 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {
     web_initialize();
+    web::InstallPlatformWords();
     web::InstallHintTiming();
 }
 

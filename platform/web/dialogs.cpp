@@ -11,11 +11,11 @@
 namespace platform {
 namespace web {
 
-void ShowMessageBox(std::string_view text, std::string_view title, bool error) {
+void ShowMessageBox(std::string_view text, std::string_view title, bool error, bool englishText) {
     const std::u16string wideText = Widen(text);
     const std::u16string wideTitle = Widen(title);
     web_message_box(wideText.data(), static_cast<int>(wideText.size()), wideTitle.data(),
-                    static_cast<int>(wideTitle.size()), error);
+                    static_cast<int>(wideTitle.size()), error, englishText);
 }
 
 } // namespace web
@@ -23,7 +23,8 @@ void ShowMessageBox(std::string_view text, std::string_view title, bool error) {
 void MessageDlg(const rtl::AnsiString& message, TMsgDlgType type, TMsgDlgButtons /*buttons*/,
                 int /*helpContext*/) {
     // OK is the one button there is: the box always offers it.
-    web::ShowMessageBox(message, BoxTitle(type), type == TMsgDlgType::mtError);
+    web::ShowMessageBox(message, BoxTitle(type, web::UserLanguage()), type == TMsgDlgType::mtError,
+                        false);
 }
 
 } // namespace platform

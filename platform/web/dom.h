@@ -45,6 +45,8 @@ void web_label_widths(int label, double* natural, double* available);
 void web_label_set_scale(int label, double scale);
 
 void web_spin_set_range(int spin, int minValue, int maxValue);
+// The number the spin field's text is read as, for a screen reader.
+void web_spin_set_now(int spin, int value);
 
 void web_list_clear(int list);
 void web_list_add(int list, const char16_t* text, int length);
@@ -52,10 +54,17 @@ void web_list_set_item_height(int list, int height);
 
 // Puts the text on the clipboard as it is, through a copy of the page's own.
 void web_clipboard_write(const char16_t* text, int length);
+// The browser's first preferred language as a BCP 47 tag, its length returned.
+int web_user_language(char16_t* buffer, int capacity);
+// The platform's own words (rules.h's PlatformWord, by number) and the code of their language,
+// which the page shows them in from then on.
+void web_set_platform_word(int word, const char16_t* text, int length);
+void web_set_platform_language(const char16_t* code, int length);
 
 void web_beep();
 int web_decimal_separator();
 // Returns once the player has closed the box; the program's call stack waits meanwhile.
+// englishText: the message is the platform's own English rather than the program's Hungarian.
 void web_message_box(const char16_t* text, int length, const char16_t* title, int titleLength,
-                     bool error);
+                     bool error, bool englishText);
 }

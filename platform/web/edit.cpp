@@ -99,6 +99,11 @@ EMSCRIPTEN_KEEPALIVE int rovidex_inserted(int element, int character) {
 
 // 1 when the change is to be taken back.
 EMSCRIPTEN_KEEPALIVE int rovidex_changed(int element, int typed) {
+    if (auto* spin = dynamic_cast<TSpinEdit*>(web::ControlOf(element))) {
+        // A screen reader says the number the field's text is read as.
+        web_spin_set_now(element, spin->Value());
+        return 0;
+    }
     auto* edit = dynamic_cast<TEdit*>(web::ControlOf(element));
     return edit != nullptr && !web::EditChanged(*edit, typed != 0) ? 1 : 0;
 }

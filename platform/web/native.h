@@ -49,7 +49,7 @@ struct TControl::Native {
     int element = 0;
     bool enabled = true;
     bool visible = true;
-    int left = 0, top = 0, width = 0, height = 0; // pixels of a 96 dpi screen
+    int left = 0, top = 0, width = 0, height = 0;           // pixels of a 96 dpi screen
     std::function<bool(const rtl::AnsiString&)> textFilter; // TEdit
 };
 
@@ -78,7 +78,7 @@ void FocusNext(TForm& form, const TControl* from, bool backwards);
 TForm* MainForm();
 
 // A modal message box with OK; returns when the player has closed it.
-void ShowMessageBox(std::string_view text, std::string_view title, bool error);
+void ShowMessageBox(std::string_view text, std::string_view title, bool error, bool englishText);
 
 // Shows a label's or button's caption, its accelerator letter underlined when it has one.
 void ShowCaption(const TControl& control, const rtl::AnsiString& caption, bool withAccelerator);

@@ -20,6 +20,14 @@ mergeInto(LibraryManager.library, {
     // Whether the key held down now is being repeated by the keyboard: a click that a key made
     // (Enter's on every press, Space's on its release) carries it.
     keyRepeat: false,
+    // The platform's own words and their language, as the program hands them over (the
+    // player's language); English until then.
+    words: {information: 'Information', error: 'Error', minimise: 'Minimise', restore: 'Restore',
+            close: 'Close', ended: 'The program has ended.', startAgain: 'Start again'},
+    language: 'en',
+    // How long a line stays in a window's live region once it has been handed to the screen
+    // reader, which takes it at once: it is not there to be found again later.
+    spokenFor: 1000,
 
     // The window keeps its desktop size; on a screen narrower than it (a phone held upright)
     // the whole window is zoomed down to fit, so the page never scrolls sideways.
@@ -92,6 +100,71 @@ mergeInto(LibraryManager.library, {
       const u = document.createElement('u');
       u.textContent = text[accelerator];
       element.append(u, text.slice(accelerator + 1));
+    },
+    // Names an element with a platform word, marked with the word's language within the
+    // Hungarian page.
+    nameInPlatformWords: function(element, word) {
+      element.setAttribute('aria-label', Page.words[word]);
+      element.lang = Page.language;
+    },
+    say: function(frame, text) {
+      const spoken = frame.rovidex.spoken;
+      clearTimeout(spoken.rovidexTimer);
+      spoken.textContent = text;
+      spoken.rovidexTimer = setTimeout(() => { spoken.textContent = ''; }, Page.spokenFor);
+    },
+    // The list's active line, which a screen reader reads as the player moves through the
+    // list, shown selected as a desktop list shows its current line. Empty lines are passed
+    // over: they hold nothing to read.
+    setActiveOption: function(list, option) {
+      const previous = list.querySelector('[aria-selected="true"]');
+      if (previous) {
+        previous.setAttribute('aria-selected', 'false');
+      }
+      if (!option) {
+        list.removeAttribute('aria-activedescendant');
+        return;
+      }
+      option.setAttribute('aria-selected', 'true');
+      list.setAttribute('aria-activedescendant', option.id);
+      option.scrollIntoView({block: 'nearest'});
+    },
+    // Up, Down, Home, End, Page Up and Page Down, as a desktop list moves its current line;
+    // true when the key was one of them.
+    moveInList: function(list, event) {
+      if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) {
+        return false;
+      }
+      const lines = [...list.children];
+      const options = lines.filter((line) => line.getAttribute('role') === 'option');
+      if (options.length === 0) {
+        return false;
+      }
+      const current = options.indexOf(list.querySelector('[aria-selected="true"]'));
+      const lineOf = (option) => lines.indexOf(option);
+      // A page is one line less than the list shows, so that one line stays in view.
+      const page = Math.max(1, Math.floor(list.clientHeight / (lines[0].offsetHeight || 1)) - 1);
+      let next;
+      switch (event.key) {
+      case 'ArrowDown': next = current + 1; break;
+      case 'ArrowUp': next = current - 1; break;
+      case 'Home': next = 0; break;
+      case 'End': next = options.length - 1; break;
+      case 'PageDown': {
+        const last = current < 0 ? page : lineOf(options[current]) + page;
+        next = Math.max(current + 1, options.findLastIndex((o) => lineOf(o) <= last));
+        break;
+      }
+      case 'PageUp': {
+        const first = current < 0 ? 0 : lineOf(options[current]) - page;
+        next = Math.min(current - 1, options.findIndex((o) => lineOf(o) >= first));
+        break;
+      }
+      default:
+        return false;
+      }
+      Page.setActiveOption(list, options[Math.max(0, Math.min(options.length - 1, next))]);
+      return true;
     },
     formOf: function(element) {
       return element.closest('.rovidex-window');
@@ -280,6 +353,10 @@ mergeInto(LibraryManager.library, {
         // A character the filter let through: the field takes it as typed.
         event.target.rovidexTyping = true;
       }
+      if (call.result === 0 && Page.kinds[control] === 4 &&
+          Page.moveInList(Page.elements[control], event)) {
+        event.preventDefault();
+      }
     },
     onKeyUp: function(event) {
       event.target.rovidexTyping = false;
@@ -408,12 +485,12 @@ mergeInto(LibraryManager.library, {
     minimise.type = 'button';
     minimise.className = 'rovidex-minimise';
     minimise.tabIndex = -1;
-    minimise.setAttribute('aria-label', 'Minimise');
+    Page.nameInPlatformWords(minimise, 'minimise');
     const close = document.createElement('button');
     close.type = 'button';
     close.className = 'rovidex-close';
     close.tabIndex = -1;
-    close.setAttribute('aria-label', 'Close');
+    Page.nameInPlatformWords(close, 'close');
     bar.append(icon, caption, minimise, close);
     const client = document.createElement('div');
     client.className = 'rovidex-client';
@@ -454,6 +531,12 @@ mergeInto(LibraryManager.library, {
                      spoken: spoken, askBeforeLeaving: askBeforeLeaving};
     document.getElementById('rovidex-desk').append(frame);
 
+    // A control that takes the focus is read with its own description: what the live region
+    // still holds is stale by then.
+    frame.addEventListener('focusin', () => {
+      clearTimeout(spoken.rovidexTimer);
+      spoken.textContent = '';
+    });
     frame.addEventListener('keydown', Page.onKeyDown);
     frame.addEventListener('keyup', Page.onKeyUp);
     minimise.addEventListener('click', () => Page.call(() => _rovidex_minimise(id)));
@@ -537,7 +620,7 @@ mergeInto(LibraryManager.library, {
     const frame = Page.elements[id];
     frame.classList.toggle('rovidex-minimised', !!minimised);
     frame.rovidex.client.hidden = !!minimised;
-    frame.rovidex.minimise.setAttribute('aria-label', minimised ? 'Restore' : 'Minimise');
+    Page.nameInPlatformWords(frame.rovidex.minimise, minimised ? 'restore' : 'minimise');
   },
 
   web_form_set_minimise_box: function(id, shown) {
@@ -579,6 +662,18 @@ mergeInto(LibraryManager.library, {
       element.className = 'rovidex-list';
       element.setAttribute('role', 'listbox');
       element.tabIndex = 0;
+      // The list takes the focus on its current line, the first one when it has none yet.
+      element.addEventListener('focus', () => {
+        if (!element.getAttribute('aria-activedescendant')) {
+          Page.setActiveOption(element, element.querySelector('[role="option"]'));
+        }
+      });
+      element.addEventListener('click', (event) => {
+        const option = event.target.closest('[role="option"]');
+        if (option) {
+          Page.setActiveOption(element, option);
+        }
+      });
     }
     let outer = element;
     if (kind === kinds.SpinEdit) {
@@ -607,7 +702,7 @@ mergeInto(LibraryManager.library, {
     }
     const id = Page.add(outer, kind);
     outer.rovidexInput = element;
-    if (kind === 4) {
+    if (kind === kinds.ListBox) {
       Page.addMenu(element, id);
     }
     element.dataset.rovidexId = String(id);
@@ -674,11 +769,22 @@ mergeInto(LibraryManager.library, {
   },
 
   web_control_set_bounds: function(id, left, top, width, height) {
-    const style = Page.elements[id].style;
+    const element = Page.elements[id];
+    const style = element.style;
     style.left = left + 'px';
     style.top = top + 'px';
     style.width = width + 'px';
     style.height = height + 'px';
+    if (Page.kinds[id] === 0) {
+      // The lines on the window's surface stand in the page in reading order, top to bottom
+      // and left to right, whatever order they were made in: a screen reader reads them so.
+      const after = (other) => {
+        const otherTop = parseFloat(other.style.top);
+        return otherTop > top || (otherTop === top && parseFloat(other.style.left) > left);
+      };
+      const next = [...element.parentElement.children].find((o) => o !== element && after(o));
+      element.parentElement.insertBefore(element, next || null);
+    }
   },
 
   web_control_set_name: function(id, text, length) {
@@ -695,7 +801,7 @@ mergeInto(LibraryManager.library, {
     // A screen reader reads the description as the control takes the focus; a change while it
     // has the focus is read out through the window's polite live region.
     if (document.activeElement === input) {
-      Page.formOf(input).rovidex.spoken.textContent = description;
+      Page.say(Page.formOf(input), description);
     }
   },
 
@@ -750,6 +856,10 @@ mergeInto(LibraryManager.library, {
     label.classList.toggle('rovidex-narrowed', scale < 1);
   },
 
+  web_spin_set_now: function(id, value) {
+    Page.elements[id].rovidexInput.setAttribute('aria-valuenow', String(value));
+  },
+
   web_spin_set_range: function(id, minimum, maximum) {
     const field = Page.elements[id].rovidexInput;
     field.setAttribute('aria-valuemin', String(minimum));
@@ -757,15 +867,25 @@ mergeInto(LibraryManager.library, {
   },
 
   web_list_clear: function(id) {
-    Page.elements[id].textContent = '';
+    const list = Page.elements[id];
+    list.textContent = '';
+    list.removeAttribute('aria-activedescendant');
   },
 
   web_list_add: function(id, text, length) {
+    const list = Page.elements[id];
     const item = document.createElement('div');
     item.className = 'rovidex-item';
-    item.setAttribute('role', 'option');
     item.textContent = Page.text(text, length);
-    Page.elements[id].append(item);
+    if (item.textContent.trim() === '') {
+      // A line left empty only spaces the list out: a screen reader has nothing to say of it.
+      item.setAttribute('aria-hidden', 'true');
+    } else {
+      item.setAttribute('role', 'option');
+      item.setAttribute('aria-selected', 'false');
+      item.id = 'rovidex-line-' + id + '-' + list.children.length;
+    }
+    list.append(item);
   },
 
   web_list_set_item_height: function(id, height) {
@@ -774,6 +894,27 @@ mergeInto(LibraryManager.library, {
 
   web_clipboard_write: function(text, length) {
     Page.copy(Page.text(text, length));
+  },
+
+  web_user_language: function(buffer, capacity) {
+    const tag = (navigator.languages && navigator.languages[0]) || navigator.language || '';
+    const length = Math.min(tag.length, capacity);
+    for (let i = 0; i < length; ++i) {
+      HEAPU16[(buffer >> 1) + i] = tag.charCodeAt(i);
+    }
+    return length;
+  },
+
+  web_set_platform_word: function(word, text, length) {
+    const names = ['information', 'error', 'minimise', 'restore', 'close', 'ended', 'startAgain'];
+    Page.words[names[word]] = Page.text(text, length);
+  },
+
+  web_set_platform_language: function(code, length) {
+    Page.language = Page.text(code, length);
+    // The page's note once the program has ended, which outlives the program.
+    Module['platformWords'] = {language: Page.language, ended: Page.words.ended,
+                               startAgain: Page.words.startAgain};
   },
 
   web_beep: function() {
@@ -800,7 +941,7 @@ mergeInto(LibraryManager.library, {
 
   // A modal box over the page: the call stack of the program waits (Asyncify) until OK.
   web_message_box__deps: ['$Page', '$Asyncify'],
-  web_message_box: function(text, length, title, titleLength, error) {
+  web_message_box: function(text, length, title, titleLength, error, englishText) {
 #if ROVIDEX_TEST_HOOKS == 1
     if (Asyncify.state === Asyncify.State.Normal && Asyncify.currData) {
       // The call stack is suspended already, which only the window tests' driver does while it
@@ -808,7 +949,7 @@ mergeInto(LibraryManager.library, {
       // OK at once and kept for the driver to read.
       const frame = document.querySelector('.rovidex-window');
       Page.answeredBoxes.push({
-        error: !!error, text: Page.text(text, length),
+        error: !!error, text: Page.text(text, length), title: Page.text(title, titleLength),
         minimised: !!frame && frame.classList.contains('rovidex-minimised'),
         caption: frame ? frame.rovidex.caption.textContent : '',
       });
@@ -830,17 +971,21 @@ mergeInto(LibraryManager.library, {
       caption.className = 'rovidex-caption';
       caption.id = 'rovidex-box-title';
       caption.textContent = heading;
+      caption.lang = Page.language;
       bar.append(caption);
       const body = document.createElement('div');
       body.className = 'rovidex-box-body';
       const icon = document.createElement('div');
       icon.className = error ? 'rovidex-box-icon rovidex-error' : 'rovidex-box-icon rovidex-information';
       icon.setAttribute('role', 'img');
-      icon.setAttribute('aria-label', error ? 'Error' : 'Information');
+      Page.nameInPlatformWords(icon, error ? 'error' : 'information');
       icon.textContent = error ? '\u00D7' : 'i';
       const words = document.createElement('p');
       words.id = 'rovidex-box-text';
       words.textContent = message;
+      if (englishText) {
+        words.lang = 'en';
+      }
       body.append(icon, words);
       const ok = document.createElement('button');
       ok.type = 'button';

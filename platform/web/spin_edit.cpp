@@ -73,6 +73,7 @@ TSpinEdit::TSpinEdit(TForm* form) : TControl(form) {
 
 void TSpinEdit::ApplyRange() {
     web_spin_set_range(native->element, minValue, maxValue);
+    web_spin_set_now(native->element, Value());
 }
 
 void TSpinEdit::SetMaxLength(int length) {
@@ -81,6 +82,7 @@ void TSpinEdit::SetMaxLength(int length) {
 
 void TSpinEdit::ShowValue(int value) {
     web::SetValue(native->element, rtl::IntToStr(value));
+    web_spin_set_now(native->element, value);
 }
 
 rtl::AnsiString TSpinEdit::Text() const {

@@ -44,4 +44,11 @@ void SetValue(int element, std::string_view text) {
     web_set_value(element, wide.data(), static_cast<int>(wide.size()));
 }
 
+Language UserLanguage() {
+    // A language tag is a few dozen characters at most.
+    char16_t tag[64] = {};
+    const int length = std::min(web_user_language(tag, 64), 64);
+    return LanguageOf(Narrow(std::u16string_view(tag, static_cast<std::size_t>(length))));
+}
+
 } // namespace platform::web

@@ -2,6 +2,7 @@
 // table, and the calls that hand them over.
 #pragma once
 
+#include "platform/rules.h"
 #include "rtl/sysutils.h"
 
 #include <string>
@@ -20,5 +21,8 @@ int WidenCharacter(char character);
 // The text a field shows.
 rtl::AnsiString ValueOf(int element);
 void SetValue(int element, std::string_view text);
+
+// The language of the platform's own words: the browser's first preferred language.
+Language UserLanguage();
 
 } // namespace platform::web

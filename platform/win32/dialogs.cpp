@@ -4,7 +4,6 @@
 #include "platform/win32/native.h"
 #include "platform/win32/text.h"
 
-
 namespace platform {
 namespace win32 {
 
@@ -26,7 +25,8 @@ void MessageDlg(const rtl::AnsiString& message, TMsgDlgType type, TMsgDlgButtons
                 int /*helpContext*/) {
     // OK is the one button there is: a message box always offers it.
     const bool error = type == TMsgDlgType::mtError;
-    win32::ShowMessageBox(win32::WidenLines(message), win32::Widen(BoxTitle(type)),
+    win32::ShowMessageBox(win32::WidenLines(message),
+                          win32::Widen(BoxTitle(type, win32::UserLanguage())),
                           error ? MB_ICONERROR : MB_ICONINFORMATION);
 }
 

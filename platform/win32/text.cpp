@@ -3,6 +3,8 @@
 #include "platform/rules.h"
 #include "rtl/utf16.h"
 
+#include <windows.h>
+
 namespace platform::win32 {
 namespace {
 constexpr wchar_t kCarriageReturn = L'\r';
@@ -37,6 +39,15 @@ std::wstring WidenLines(std::string_view text) {
 wchar_t AcceleratorOf(std::wstring_view caption) {
     const char letter = platform::AcceleratorOf(Narrow(caption));
     return letter == 0 ? L'\0' : Widen(std::string_view(&letter, 1)).front();
+}
+
+Language UserLanguage() {
+    wchar_t name[LOCALE_NAME_MAX_LENGTH] = {};
+    const LCID locale = MAKELCID(GetUserDefaultUILanguage(), SORT_DEFAULT);
+    if (LCIDToLocaleName(locale, name, LOCALE_NAME_MAX_LENGTH, 0) == 0) {
+        return LanguageOf({});
+    }
+    return LanguageOf(Narrow(name));
 }
 
 } // namespace platform::win32

@@ -3,6 +3,7 @@
 // letters wherever that is not 1252; the project's own table converts them on every system.
 #pragma once
 
+#include "platform/rules.h"
 #include "rtl/sysutils.h"
 
 #include <string>
@@ -22,5 +23,9 @@ std::wstring WidenLines(std::string_view text);
 // The accelerator letter of a caption in upper case (the one after a lone ampersand), or 0,
 // for captions Windows hands over, such as a menu's.
 wchar_t AcceleratorOf(std::wstring_view caption);
+
+// The language of the platform's own words: the user's interface language, the one Windows'
+// own dialogs speak (under Wine, the one LANG names).
+Language UserLanguage();
 
 } // namespace platform::win32

@@ -335,8 +335,12 @@ export async function drive(browser, page, output, driverErrors) {
 }
 
 // "<finished> <exited normally> <exit code>", a line break, and what the copy wrote.
-async function runChild(browser, routine, driverErrors) {
-  const page = await browser.newPage({viewport: {width: 800, height: 600}});
+// The request is the routine's name, and on a second line the copy's LANG, if it has one,
+// which becomes its browser's language (hu_HU.UTF-8 as hu-HU).
+async function runChild(browser, request, driverErrors) {
+  const [routine, lang] = request.split('\n');
+  const locale = lang ? lang.replace(/[.@].*$/, '').replace('_', '-') : undefined;
+  const page = await browser.newPage({viewport: {width: 800, height: 600}, locale});
   const output = [];
   try {
     await drive(browser, page, output, driverErrors);

@@ -44,6 +44,8 @@ export async function openPage(options = {}) {
     hasTouch: !!options.touch,
     isMobile: !!options.mobile,
     deviceScaleFactor: options.deviceScaleFactor || 1,
+    // The browser's language, which the platform's own words follow; English unless asked.
+    locale: options.locale || 'en-GB',
   });
   const page = await context.newPage();
   const requests = [];

@@ -84,7 +84,7 @@ test('a whole game by touch on a phone', async () => {
       await nextPage();
     }
     await nextPage();
-    assert.deepEqual(await page.getByRole('option').allTextContents(), game.listing);
+    assert.deepEqual(await page.locator('.rovidex-item').allTextContents(), game.listing);
     await picture(page, 'phone-listing');
 
     // A long press on the list opens its menu, whose entry copies the solution's commands.

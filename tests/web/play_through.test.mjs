@@ -64,7 +64,7 @@ test('a whole run by keyboard, to the listing that Ctrl+C copies', async () => {
     assert.equal(await readClipboard(page), restoreCommands);
     await page.keyboard.press('Alt+T');
 
-    const items = page.getByRole('option');
+    const items = page.locator('.rovidex-item');
     const lines = await items.allTextContents();
     assert.deepEqual(lines, game.listing);
     await page.getByRole('listbox').focus();

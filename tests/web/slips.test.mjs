@@ -55,7 +55,7 @@ async function toListing(page) {
     await page.keyboard.press('Alt+T');
   }
   await page.keyboard.press('Alt+T');
-  assert.deepEqual(await page.getByRole('option').allTextContents(), game.listing);
+  assert.deepEqual(await page.locator('.rovidex-item').allTextContents(), game.listing);
 }
 
 async function center(locator) {

@@ -57,7 +57,8 @@ struct Bounds {
 // What a message box said, taken when it opened; it was answered with OK.
 struct SeenMessage {
     bool error = false;   // the error icon; otherwise the information icon
-    rtl::AnsiString text; // code page 1252, lines broken at the character 13
+    rtl::AnsiString text;  // code page 1252, lines broken at the character 13
+    rtl::AnsiString title; // the box's title, code page 1252
 };
 
 class WindowDriver {

@@ -2,6 +2,8 @@
 // work through real events.
 #include "platform/rules.h"
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 using platform::KeyStroke;
@@ -95,6 +97,53 @@ TEST(Errors, TheMessageLoopAddsAFullStopOnce) {
     EXPECT_EQ(platform::ExceptionText(rtl::EConvertError("'x' is not a valid integer value")),
               "'x' is not a valid integer value.");
     EXPECT_EQ(platform::ExceptionText(rtl::Exception("Done.")), "Done.");
-    EXPECT_EQ(platform::BoxTitle(platform::mtError), "Error");
-    EXPECT_EQ(platform::BoxTitle(platform::mtInformation), "Information");
+}
+
+// The user's language as systems name it, to the language of the platform's own words.
+TEST(PlatformWords, HungarianForHungarianEnglishOtherwise) {
+    using platform::Language;
+    const struct {
+        const char* userLanguage;
+        Language expected;
+    } cases[] = {
+        {"hu", Language::Hungarian},          {"hu-HU", Language::Hungarian},
+        {"HU-hu", Language::Hungarian},       {"hu_HU.UTF-8", Language::Hungarian},
+        {"hu_HU@euro", Language::Hungarian},  {"hun", Language::Hungarian},
+        {"en-GB", Language::English},         {"en_US.UTF-8", Language::English},
+        {"de-DE", Language::English},         {"hr-HR", Language::English},
+        {"hug", Language::English},           {"h", Language::English},
+        {"C", Language::English},             {"", Language::English},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::LanguageOf(c.userLanguage), c.expected) << '"' << c.userLanguage << '"';
+    }
+    EXPECT_EQ(platform::LanguageCode(Language::Hungarian), "hu");
+    EXPECT_EQ(platform::LanguageCode(Language::English), "en");
+}
+
+TEST(PlatformWords, BoxTitlesInEachLanguage) {
+    using platform::Language;
+    EXPECT_EQ(platform::BoxTitle(platform::mtError, Language::English), "Error");
+    EXPECT_EQ(platform::BoxTitle(platform::mtInformation, Language::English), "Information");
+    EXPECT_EQ(platform::BoxTitle(platform::mtError, Language::Hungarian), "Hiba");
+    EXPECT_EQ(platform::BoxTitle(platform::mtInformation, Language::Hungarian),
+              "Inform\xE1" "ci\xF3");
+}
+
+// Every word has its own text in each language, none left empty or shared with another word.
+TEST(PlatformWords, EachWordHasItsOwnText) {
+    using platform::PlatformWord;
+    const PlatformWord words[] = {PlatformWord::Information, PlatformWord::Error,
+                                  PlatformWord::Minimise,    PlatformWord::Restore,
+                                  PlatformWord::Close,       PlatformWord::ProgramEnded,
+                                  PlatformWord::StartAgain};
+    for (const platform::Language language :
+         {platform::Language::English, platform::Language::Hungarian}) {
+        std::set<std::string_view> seen;
+        for (const PlatformWord word : words) {
+            const std::string_view text = platform::WordOf(word, language);
+            EXPECT_FALSE(text.empty());
+            EXPECT_TRUE(seen.insert(text).second) << text;
+        }
+    }
 }

@@ -530,7 +530,8 @@ private:
     static SeenMessage Describe(const QMessageBox& box) {
         QString text = box.text();
         text.replace(QChar('\n'), QChar('\r'));
-        return {box.icon() == QMessageBox::Critical, platform::FromQString(text)};
+        return {box.icon() == QMessageBox::Critical, platform::FromQString(text),
+                platform::FromQString(box.windowTitle())};
     }
 
     // Where key events go: the focused widget. A player whose window lost the activation to

@@ -21,9 +21,16 @@ EM_JS(char*, web_run_child, (const char* request), {
 namespace testing_support {
 
 ChildOutcome RunInChildProcess(const std::string& name,
-                               const std::vector<EnvironmentChange>& /*environmentChanges*/) {
-    // The page has no environment of the test run's to pass on or to withhold.
-    char* answer = web_run_child(name.c_str());
+                               const std::vector<EnvironmentChange>& environmentChanges) {
+    // The page has no environment of the test run's to pass on or to withhold; the language
+    // that LANG names becomes the language of the copy's browser, on a second line.
+    std::string request = name;
+    for (const auto& [variable, value] : environmentChanges) {
+        if (variable == "LANG" && !value.empty()) {
+            request += '\n' + value;
+        }
+    }
+    char* answer = web_run_child(request.c_str());
     const std::string text(answer);
     std::free(answer);
     // "<finished> <exited normally> <exit code>", a line break, then what the copy wrote.

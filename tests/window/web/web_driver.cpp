@@ -19,12 +19,13 @@
 #include <sstream>
 
 // The boxes the page has answered since it was last asked, each as its error flag, whether the
-// window was minimised then, the window's caption then and the box's text, separated by the
-// character 31, the boxes by the character 30; UTF-8, made with malloc.
+// window was minimised then, the window's caption then, the box's title and its text,
+// separated by the character 31, the boxes by the character 30; UTF-8, made with malloc.
 EM_JS(char*, web_driver_take_boxes, (), {
     const text = window.rovidexAnsweredBoxes()
         .map(function(box) {
-            return [box.error ? "1" : "0", box.minimised ? "1" : "0", box.caption, box.text]
+            return [box.error ? "1" : "0", box.minimised ? "1" : "0", box.caption, box.title,
+                    box.text]
                 .join(String.fromCharCode(31));
         })
         .join(String.fromCharCode(30));
@@ -464,15 +465,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE void rovidex_driver_box_opened() {
         }
         std::vector<std::string> fields;
         std::size_t from = at;
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 4; ++i) {
             const std::size_t unit = boxes.find('\x1f', from);
             fields.push_back(boxes.substr(from, unit - from));
             from = unit + 1;
         }
         fields.push_back(boxes.substr(from, end - from));
         const WindowDriver::OpenedMessage opened{
-            {fields[0] == "1", rtl::FromUtf16(Utf16(fields[3]))}, true, fields[1] == "1",
-            rtl::FromUtf16(Utf16(fields[2]))};
+            {fields[0] == "1", rtl::FromUtf16(Utf16(fields[4])), rtl::FromUtf16(Utf16(fields[3]))},
+            true, fields[1] == "1", rtl::FromUtf16(Utf16(fields[2]))};
         if (boxWatcher != nullptr) {
             (*boxWatcher)(opened);
         } else {

@@ -34,6 +34,7 @@ std::vector<HWND> ShownMessageBoxes() {
 
 SeenMessage Describe(HWND box) {
     SeenMessage message;
+    message.title = platform::win32::Narrow(platform::win32::WindowText(box));
     // Message boxes take their icons from the shared system icons.
     const HICON error = LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_ERROR));
     for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;

@@ -348,6 +348,10 @@ void CALLBACK NoteOwnerAndAnswer(HWND, UINT, UINT_PTR, DWORD) {
 
 TEST_F(Win32Window, MessageBoxesBelongToTheWindowAndGiveTheFocusBack) {
     TypeInto(*form->Edit2, "01");
+    // The titles are in the user's language, which the platform-words test varies.
+    const auto title = [](platform::TMsgDlgType type) {
+        return platform::win32::Widen(platform::BoxTitle(type, platform::win32::UserLanguage()));
+    };
     const struct {
         std::function<void()> show;
         std::wstring title;
@@ -355,9 +359,9 @@ TEST_F(Win32Window, MessageBoxesBelongToTheWindowAndGiveTheFocusBack) {
         std::string text;
     } boxes[] = {
         {[] { platform::MessageDlg("Two\rlines", platform::mtInformation, {platform::mbOK}, 0); },
-         L"Information", false, "Two\rlines"},
-        {[] { platform::MessageDlg("Stop", platform::mtError, {platform::mbOK}, 0); }, L"Error",
-         true, "Stop"},
+         title(platform::mtInformation), false, "Two\rlines"},
+        {[] { platform::MessageDlg("Stop", platform::mtError, {platform::mbOK}, 0); },
+         title(platform::mtError), true, "Stop"},
         // The message loop's own error box carries the program's title and a full stop.
         {[] { platform::RunHandler([] { throw rtl::EConvertError("'x' is not a number"); }); },
          L"Rovidex", true, "'x' is not a number."},
