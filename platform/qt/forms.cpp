@@ -34,7 +34,7 @@ QAccessibleInterface* FormAccessible(const QString& className, QObject* object);
 
 class FormWidget : public QWidget {
 public:
-    explicit FormWidget(Qt::WindowFlags flags) : QWidget(nullptr, flags) {
+    FormWidget(const TForm& owner, Qt::WindowFlags flags) : QWidget(nullptr, flags), form(owner) {
         static const bool installed = (QAccessible::installFactory(FormAccessible), true);
         (void)installed;
     }
@@ -58,6 +58,22 @@ public:
     }
 
 protected:
+    // Tab and Shift+Tab, and Qt's own hand-over from a focused control that is hidden or
+    // disabled, come up here from the focused widget: the neutral tab order decides.
+    bool focusNextPrevChild(bool next) override {
+        const TControl* from = nullptr;
+        for (const QWidget* widget = focusWidget(); widget != nullptr && from == nullptr;
+             widget = widget->parentWidget()) {
+            from = ControlOf(widget);
+        }
+        TControl* to = NextInTabOrder(form, from, !next);
+        if (to == nullptr) {
+            return false;
+        }
+        WidgetOf(*to)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+
     // The window takes the font for the scale of the screen it is on, when it is first shown
     // and whenever it moves to another screen.
     bool event(QEvent* event) override {
@@ -81,6 +97,7 @@ protected:
     }
 
 private:
+    const TForm& form;
     // When the program restores the window before the window manager has reported it
     // minimised, the late report would leave the window minimised; it is restored again then.
     bool minimiseUnreported = false;
@@ -126,7 +143,7 @@ QAccessibleInterface* FormAccessible(const QString& /*className*/, QObject* obje
 
 TForm::TForm(int clientWidth, int clientHeight)
     : native(std::make_unique<Native>(new FormWidget(
-          Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+          *this, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint))) {
     native->widget->setFixedSize(clientWidth, clientHeight);
     PrepareHint(*native->widget);
@@ -190,9 +207,11 @@ void TForm::ApplyFormStyle() {
 // A desktop window is closed only on purpose (its close box, Alt+F4), so it asks nothing first.
 void TForm::ApplyWorkInProgress() {}
 
-void TForm::SetTabOrder(std::initializer_list<TControl*> order) {
+// Qt's own focus chain follows the tab order too, for what Qt walks itself (a reactivated
+// window whose focused control was hidden meanwhile).
+void TForm::ApplyTabOrder() {
     const TControl* previous = nullptr;
-    for (const TControl* control : order) {
+    for (const TControl* control : TabOrder()) {
         if (previous != nullptr) {
             QWidget::setTabOrder(WidgetOf(*previous), WidgetOf(*control));
         }
