@@ -1,6 +1,6 @@
 // The application object: start-up, the main window and the message loop, and the loop's
 // default handling of an error that an event handler lets pass. Toolkit-neutral: each back end
-// (platform/qt, platform/win32) supplies the definitions.
+// (platform/qt, platform/win32, platform/web) supplies the definitions.
 #pragma once
 
 #include "rtl/sysutils.h"

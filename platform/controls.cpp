@@ -1,6 +1,7 @@
 // What the controls keep for themselves: the state the program sets and reads back, which the
 // back end only shows; and the rules that act on a form's controls: a button's press, the
-// accelerators, the key filter and the copy of the form's commands.
+// accelerators, the key filter, the tab order, where the focus goes and the copy of the
+// form's commands.
 #include "platform/controls.h"
 
 #include "platform/application.h"
@@ -8,6 +9,15 @@
 #include <algorithm>
 
 namespace platform {
+
+TForm::OwnedControls::~OwnedControls() {
+    tabOrder.clear();
+    // Reverse iterators rather than a reversed view: the page's standard library has no
+    // views::reverse.
+    for (auto control = controls.rbegin(); control != controls.rend(); ++control) {
+        delete *control;
+    }
+}
 
 void TLabel::SetCaption(const rtl::AnsiString& text) {
     caption = text;
@@ -47,6 +57,11 @@ void TListBox::TStrings::Add(const rtl::AnsiString& line) {
 void TListBox::Clear() {
     items.lines.clear();
     ApplyLines();
+}
+
+void TListBox::SetItemHeight(int height) {
+    itemHeight = height;
+    ApplyItemHeight();
 }
 
 void TListBox::SetMenuCaptions(const rtl::AnsiString& copyLines,
@@ -108,6 +123,47 @@ std::optional<char> FilterTyped(TEdit& field, char typed) {
         return std::nullopt;
     }
     return key;
+}
+
+bool MayTakeFocus(const TControl& control) {
+    return control.Visible() && control.Enabled();
+}
+
+TControl* NextInTabOrder(const TForm& form, const TControl* from, bool backwards) {
+    const std::vector<TControl*>& order = form.TabOrder();
+    std::optional<std::size_t> at;
+    if (const auto it = std::find(order.begin(), order.end(), from); it != order.end()) {
+        at = static_cast<std::size_t>(it - order.begin());
+    }
+    const std::optional<std::size_t> next = NextTabStop(
+        order.size(), at, backwards, [&](std::size_t i) { return MayTakeFocus(*order[i]); });
+    return next ? order[*next] : nullptr;
+}
+
+TControl* FocusHeir(const TControl& leaving) {
+    return NextInTabOrder(leaving.Owner(), &leaving, false);
+}
+
+void KeptFocus::Keep(TControl* control) {
+    if (control != nullptr) {
+        kept = control;
+    }
+}
+
+TControl* KeptFocus::ToRestore() const {
+    return kept != nullptr && MayTakeFocus(*kept) ? kept : nullptr;
+}
+
+void KeptFocus::Leaving(const TControl& control) {
+    if (kept == &control) {
+        kept = FocusHeir(control);
+    }
+}
+
+void KeptFocus::Forget(const TControl& control) {
+    if (kept == &control) {
+        kept = nullptr;
+    }
 }
 
 } // namespace platform

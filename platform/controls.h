@@ -1,7 +1,9 @@
 // The controls the window is made of, with the operations the window code uses by name: text
 // or caption in code page 1252, Enabled, Visible, SetFocus, and the events the window handles.
-// Toolkit-neutral: each back end (platform/qt, platform/win32) supplies the definitions and
-// does the drawing, focus, accelerators and hints with its native controls.
+// Toolkit-neutral: each back end (platform/qt, platform/win32, platform/web) supplies the
+// native control behind each and reports its events; the rules that act on a form's controls
+// (the accelerators, the key filter, a button's press, the tab order and the focus) are
+// written once, at the end of this header.
 #pragma once
 
 #include "platform/forms.h"
@@ -193,6 +195,7 @@ public:
     TStrings& Items() { return items; }
     const TStrings& Items() const { return items; }
     // In pixels of a 96 dpi screen.
+    int ItemHeight() const { return itemHeight; }
     void SetItemHeight(int height);
 
     // The context menu's two entries, with an ampersand before an accelerator letter: the
@@ -202,10 +205,13 @@ public:
     rtl::AnsiString CopyCommandsCaption() const { return copyCommandsCaption; }
 
 private:
-    // Defined by the back end: the native list shows exactly the stored lines.
+    // Defined by the back end: the native list shows exactly the stored lines, each of the
+    // stored height.
     void ApplyLines();
+    void ApplyItemHeight();
 
     TStrings items{*this};
+    int itemHeight = kListItemHeight;
     rtl::AnsiString copyLinesCaption;
     rtl::AnsiString copyCommandsCaption;
 };
@@ -234,5 +240,40 @@ void SetClipboardText(const rtl::AnsiString& text);
 // Hands a typed character to the field's key filter. Returns the character the field is to
 // take, which the filter may have changed, or nothing when the filter discarded it.
 std::optional<char> FilterTyped(TEdit& field, char typed);
+
+// Whether the control may take the focus: shown and enabled.
+bool MayTakeFocus(const TControl& control);
+
+// Where Tab (or Shift+Tab, backwards) moves the focus from the control from (nullptr, or a
+// control outside the form's tab order: from before the first): the next control in the tab
+// order that may take the focus, wrapping around; nullptr when no other may.
+TControl* NextInTabOrder(const TForm& form, const TControl* from, bool backwards);
+
+// Who takes over the focus from a control that is hidden or disabled while it has it, or is
+// kept to get it back: the next control in the tab order, as the Tab key would give it, so
+// that typing never goes nowhere. nullptr when no other control may take it (the form keeps
+// the focus then).
+TControl* FocusHeir(const TControl& leaving);
+
+// The control that gets the focus back when its form is active again: restored from
+// minimised, shown, or back from a message box or another window. A back end keeps one for
+// each form and reports to it; a hidden or disabled kept control hands on to its FocusHeir.
+class KeptFocus {
+public:
+    // The control that has the focus as the form goes inactive or is minimised, or that the
+    // program gave it before the form was shown. nullptr (the focus was on no control) keeps
+    // the control kept before.
+    void Keep(TControl* control);
+    // The kept control when it may take the focus now, else nullptr.
+    TControl* ToRestore() const;
+    TControl* Kept() const { return kept; }
+    // The control is hidden or disabled: when it is the kept one, its heir is kept instead.
+    void Leaving(const TControl& control);
+    // The control is destroyed.
+    void Forget(const TControl& control);
+
+private:
+    TControl* kept = nullptr;
+};
 
 } // namespace platform

@@ -1,18 +1,17 @@
 // Modal message boxes, and the immediate end of the program.
 #pragma once
 
+#include "platform/rules.h"
 #include "rtl/sysutils.h"
 
 #include <initializer_list>
 
 namespace platform {
 
-enum class TMsgDlgType { mtInformation, mtError };
+// TMsgDlgType (mtInformation, mtError) is in rules.h, beside the titles of its boxes.
 enum class TMsgDlgBtn { mbOK };
 using TMsgDlgButtons = std::initializer_list<TMsgDlgBtn>;
 
-inline constexpr TMsgDlgType mtInformation = TMsgDlgType::mtInformation;
-inline constexpr TMsgDlgType mtError = TMsgDlgType::mtError;
 inline constexpr TMsgDlgBtn mbOK = TMsgDlgBtn::mbOK;
 
 // Shows message (lines broken at the character 13) in a modal box with the icon of its type

@@ -1,16 +1,8 @@
+// What the form keeps for itself: the state the program sets and reads back, which the back
+// end only shows.
 #include "platform/forms.h"
 
-#include "platform/controls.h"
-
 namespace platform {
-
-TForm::OwnedControls::~OwnedControls() {
-    // Reverse iterators rather than a reversed view: the page's standard library has no
-    // views::reverse.
-    for (auto control = controls.rbegin(); control != controls.rend(); ++control) {
-        delete *control;
-    }
-}
 
 void TForm::SetCaption(const rtl::AnsiString& text) {
     caption = text;
@@ -40,6 +32,11 @@ void TForm::SetFormStyle(TFormStyle style) {
 void TForm::SetWorkInProgress(bool inProgress) {
     workInProgress = inProgress;
     ApplyWorkInProgress();
+}
+
+void TForm::SetTabOrder(std::initializer_list<TControl*> order) {
+    controls.SetTabOrder(std::vector<TControl*>(order));
+    ApplyTabOrder();
 }
 
 } // namespace platform

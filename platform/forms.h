@@ -11,6 +11,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -25,11 +26,6 @@ public:
     TObject(const TObject&) = delete;
     TObject& operator=(const TObject&) = delete;
 };
-
-// The form's hint shows once the pointer has rested this long over the window, and hides again
-// after this long.
-inline constexpr int kHintPauseMs = 500;
-inline constexpr int kHintShownMs = 2500;
 
 enum class TWindowState { wsNormal, wsMinimized };
 enum class TBorderIcon : std::uint8_t { biSystemMenu = 1, biMinimize = 2 };
@@ -101,8 +97,10 @@ public:
     void SetWorkInProgress(bool inProgress);
 
     // Tab and Shift+Tab move the focus through these controls in this order, skipping those
-    // that are hidden or disabled, and wrap around. Controls not named take no focus by Tab.
+    // that are hidden or disabled, and wrap around (NextInTabOrder, in controls.h). Controls
+    // not named take no focus by Tab.
     void SetTabOrder(std::initializer_list<TControl*> order);
+    const std::vector<TControl*>& TabOrder() const { return controls.TabOrder(); }
 
     // The commands of what the window shows now, for another program that takes typed lines
     // as commands (a game's client), one a line; none where it shows none. Ctrl+Shift+C
@@ -128,6 +126,7 @@ private:
     void ApplyBorderIcons();
     void ApplyFormStyle();
     void ApplyWorkInProgress();
+    void ApplyTabOrder();
 
     rtl::AnsiString caption;
     rtl::AnsiString hint;
@@ -136,18 +135,23 @@ private:
     TFormStyle formStyle = fsNormal;
     bool workInProgress = false;
 
-    // Destroys the controls, the newest first, before the window they live on.
+    // The controls and their tab order. Destroys the controls, the newest first, before the
+    // window they live on; the tab order is emptied first, so that no control that goes is
+    // handed the focus.
     class OwnedControls {
     public:
         OwnedControls() = default;
-        ~OwnedControls();
+        ~OwnedControls(); // in controls.cpp, where a control is a complete type
         OwnedControls(const OwnedControls&) = delete;
         OwnedControls& operator=(const OwnedControls&) = delete;
         void Add(TControl* control) { controls.push_back(control); }
         const std::vector<TControl*>& List() const { return controls; }
+        void SetTabOrder(std::vector<TControl*> order) { tabOrder = std::move(order); }
+        const std::vector<TControl*>& TabOrder() const { return tabOrder; }
 
     private:
         std::vector<TControl*> controls;
+        std::vector<TControl*> tabOrder;
     };
 
     std::unique_ptr<Native> native;

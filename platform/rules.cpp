@@ -11,11 +11,6 @@ namespace {
 
 using namespace rtl::literals;
 
-constexpr char kBackspace = 8;
-constexpr char kEnter = 13;
-constexpr char kEscape = 27;
-constexpr char kLineBreak = 13;
-
 // Upper case in code page 1252: the ASCII letters and the accented small letters of Latin-1
 // (the division sign and the y with diaeresis have no capital there).
 char UpperCase(char c) {
@@ -38,6 +33,27 @@ std::optional<int> NumberOf(std::string_view text) {
     }
 }
 
+// Where a caption's accelerator letter stands: in the caption, and in the caption as shown.
+struct AcceleratorPlace {
+    std::size_t inCaption;
+    int shown;
+};
+
+// The letter after the first lone ampersand; "&&" is one ampersand shown.
+std::optional<AcceleratorPlace> FindAccelerator(std::string_view caption) {
+    int shown = 0;
+    for (std::size_t i = 0; i + 1 < caption.size(); ++i, ++shown) {
+        if (caption[i] != '&') {
+            continue;
+        }
+        if (caption[i + 1] != '&') {
+            return AcceleratorPlace{i + 1, shown};
+        }
+        ++i;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 rtl::AnsiString WithoutAccelerator(std::string_view caption) {
@@ -57,17 +73,13 @@ rtl::AnsiString WithoutAccelerator(std::string_view caption) {
 }
 
 char AcceleratorOf(std::string_view caption) {
-    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != '&') {
-            continue;
-        }
-        if (caption[i + 1] == '&') {
-            ++i;
-            continue;
-        }
-        return UpperCase(caption[i + 1]);
-    }
-    return 0;
+    const std::optional<AcceleratorPlace> place = FindAccelerator(caption);
+    return place ? UpperCase(caption[place->inCaption]) : 0;
+}
+
+int AcceleratorIndex(std::string_view caption) {
+    const std::optional<AcceleratorPlace> place = FindAccelerator(caption);
+    return place ? place->shown : -1;
 }
 
 bool IsAcceleratorOf(std::string_view caption, char typed) {
@@ -194,6 +206,24 @@ std::string_view WordOf(PlatformWord word, Language language) {
     };
     const Words& words = kWords[static_cast<std::size_t>(word)];
     return language == Language::Hungarian ? words.hungarian : words.english;
+}
+
+std::optional<std::size_t> NextTabStop(std::size_t count, std::optional<std::size_t> from,
+                                       bool backwards,
+                                       const std::function<bool(std::size_t)>& mayTakeFocus) {
+    if (count == 0) {
+        return std::nullopt;
+    }
+    // From outside the order, the walk starts just before the first place (or just after the
+    // last one, backwards).
+    std::size_t at = from.value_or(backwards ? 0 : count - 1);
+    for (std::size_t step = 1; step <= count; ++step) {
+        at = backwards ? (at + count - 1) % count : (at + 1) % count;
+        if (at != from && mayTakeFocus(at)) {
+            return at;
+        }
+    }
+    return std::nullopt;
 }
 
 std::string_view BoxTitle(TMsgDlgType type, Language language) {

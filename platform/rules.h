@@ -1,20 +1,31 @@
 // The rules of the controls that are the same on every back end, written once, on plain
 // values: what a caption's ampersand means, how far an over-wide line is narrowed, which
 // character a key types for the key filter, which gesture presses a button, what the spin
-// field takes, reads and shows, what the listing copies, the platform's own words in the
-// player's language and what the message loop says of an error. A back end measures, draws and
-// delivers events; these decide. The rules that act on a form's controls build on these, in
-// controls.h.
+// field takes, reads and shows, what the listing copies, how long the hint waits and stays,
+// which key copies the form's commands and how the clipboard holds them, the platform's own
+// words in the player's language, and what the message boxes and the message loop say. A back
+// end measures, draws and delivers events; these decide. The form and its controls (forms.h,
+// controls.h) stand on these; nothing here knows them.
 #pragma once
 
-#include "platform/dialogs.h"
 #include "rtl/sysutils.h"
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 namespace platform {
+
+// ---- Characters ----------------------------------------------------------------------------
+
+// The control characters that typing produces and that texts carry, in code page 1252.
+inline constexpr char kBackspace = 8;
+inline constexpr char kEnter = 13;
+inline constexpr char kEscape = 27;
+// A line break inside a text the window shows (a hint, a message, the list's copy).
+inline constexpr char kLineBreak = 13;
 
 // ---- Captions ------------------------------------------------------------------------------
 
@@ -23,6 +34,11 @@ rtl::AnsiString WithoutAccelerator(std::string_view caption);
 
 // The caption's accelerator in upper case (the character after a lone ampersand), or 0.
 char AcceleratorOf(std::string_view caption);
+
+// Where the accelerator letter stands in the caption as shown (WithoutAccelerator), counted in
+// characters from 0, or -1 when the caption has none: a back end that draws the underline
+// itself puts it there.
+int AcceleratorIndex(std::string_view caption);
 
 // Whether the typed letter, in either case, is the caption's accelerator.
 bool IsAcceleratorOf(std::string_view caption, char typed);
@@ -91,9 +107,12 @@ int SpinValue(std::string_view text, int minValue, int maxValue);
 // already shows that number.
 std::optional<int> SpinCorrection(std::string_view text, int minValue, int maxValue);
 
-// ---- The listing, message boxes and errors --------------------------------------------------
+// ---- The listing, the hint ------------------------------------------------------------------
 
-// What Ctrl+C puts on the clipboard from a list: every line, broken at the character 13.
+// A list's line height in pixels of a 96 dpi screen until the program sets one.
+inline constexpr int kListItemHeight = 13;
+
+// What Ctrl+C puts on the clipboard from a list: every line, broken at kLineBreak.
 rtl::AnsiString CopyText(const std::vector<rtl::AnsiString>& lines);
 
 // ---- Commands for another program -----------------------------------------------------------
@@ -137,6 +156,27 @@ enum class PlatformWord {
 
 // The word in the language, in code page 1252 like every other text of the program.
 std::string_view WordOf(PlatformWord word, Language language);
+
+// The form's hint shows once the pointer has rested this long over the window, and hides again
+// after this long.
+inline constexpr int kHintPauseMs = 500;
+inline constexpr int kHintShownMs = 2500;
+
+// ---- The tab order ---------------------------------------------------------------------------
+
+// The place in a tab order of count places that the focus moves to from the place from (none:
+// from outside the order), forwards or backwards, wrapping around: the first place after it
+// that mayTakeFocus allows, never from itself. Nothing when no other place may take it.
+std::optional<std::size_t> NextTabStop(std::size_t count, std::optional<std::size_t> from,
+                                       bool backwards,
+                                       const std::function<bool(std::size_t)>& mayTakeFocus);
+
+// ---- Message boxes and errors ----------------------------------------------------------------
+
+// The kinds of message box, by their icon.
+enum class TMsgDlgType { mtInformation, mtError };
+inline constexpr TMsgDlgType mtInformation = TMsgDlgType::mtInformation;
+inline constexpr TMsgDlgType mtError = TMsgDlgType::mtError;
 
 // The title of a message box of the given type.
 std::string_view BoxTitle(TMsgDlgType type, Language language);

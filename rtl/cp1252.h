@@ -1,7 +1,8 @@
 // Windows code page 1252, the single-byte character set of every text the program shows.
 // Texts are written in the source as ordinary UTF-8 literals with the suffix _cp1252; the
 // suffix turns them into code page 1252 bytes at compile time, and a character the code page
-// lacks stops the build. The window turns them into Unicode only where it hands them to Qt.
+// lacks stops the build. The window turns them into Unicode (rtl/utf16.h) only where it hands
+// them to a toolkit: Qt's strings, Win32's wide API, the page's UTF-16.
 #pragma once
 
 #include <array>

@@ -2,6 +2,7 @@
 // and their input rules. Plain values only.
 #pragma once
 
+#include "platform/rules.h"
 #include "rtl/sysutils.h"
 
 #include <algorithm>
@@ -9,9 +10,9 @@
 namespace wizard {
 
 inline constexpr int kBoardNumberLength = 6;
-// A line break inside a text the window shows.
-inline constexpr char kLineBreak = 13;
-inline constexpr char kBackspace = 8;
+// The window's line break and the typed Backspace, as the window layer defines them.
+using platform::kBackspace;
+using platform::kLineBreak;
 
 // What a number field may hold: up to six digits 0 to 5.
 inline bool IsBoardDigits(const rtl::AnsiString& text) {

@@ -79,6 +79,22 @@ protected:
         return QWidget::eventFilter(watched, event);
     }
 
+    // Tab and Shift+Tab, and Qt's own hand-over from a focused control that is hidden or
+    // disabled, come up here from the focused widget: the neutral tab order decides.
+    bool focusNextPrevChild(bool next) override {
+        const TControl* from = nullptr;
+        for (const QWidget* widget = focusWidget(); widget != nullptr && from == nullptr;
+             widget = widget->parentWidget()) {
+            from = ControlOf(widget);
+        }
+        TControl* to = NextInTabOrder(form, from, !next);
+        if (to == nullptr) {
+            return false;
+        }
+        WidgetOf(*to)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+
     // The window takes the font for the scale of the screen it is on, when it is first shown
     // and whenever it moves to another screen.
     bool event(QEvent* event) override {
@@ -213,9 +229,11 @@ void TForm::ApplyFormStyle() {
 // A desktop window is closed only on purpose (its close box, Alt+F4), so it asks nothing first.
 void TForm::ApplyWorkInProgress() {}
 
-void TForm::SetTabOrder(std::initializer_list<TControl*> order) {
+// Qt's own focus chain follows the tab order too, for what Qt walks itself (a reactivated
+// window whose focused control was hidden meanwhile).
+void TForm::ApplyTabOrder() {
     const TControl* previous = nullptr;
-    for (const TControl* control : order) {
+    for (const TControl* control : TabOrder()) {
         if (previous != nullptr) {
             QWidget::setTabOrder(WidgetOf(*previous), WidgetOf(*control));
         }

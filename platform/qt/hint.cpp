@@ -3,6 +3,7 @@
 #include "platform/forms.h"
 #include "platform/qt/native.h"
 #include "platform/qt/text.h"
+#include "platform/rules.h"
 
 #include <QApplication>
 #include <QProxyStyle>

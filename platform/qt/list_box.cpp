@@ -27,8 +27,6 @@ public:
         setSelectionMode(QAbstractItemView::SingleSelection);
     }
 
-    int itemHeight = 13;
-
 protected:
     void keyPressEvent(QKeyEvent* event) override {
         if (event->matches(QKeySequence::Copy)) {
@@ -66,17 +64,27 @@ TListBox::TListBox(TForm* form) : TControl(form) {
 }
 
 
-void TListBox::SetItemHeight(int height) {
-    As<ListWidget>(*this).itemHeight = height;
+namespace {
+
+void FitItem(QListWidgetItem& item, int height) {
+    item.setSizeHint(
+        QSize(item.listWidget()->fontMetrics().horizontalAdvance(item.text()) + 4, height));
+}
+
+} // namespace
+
+void TListBox::ApplyItemHeight() {
+    auto& list = As<ListWidget>(*this);
+    for (int i = 0; i < list.count(); ++i) {
+        FitItem(*list.item(i), itemHeight);
+    }
 }
 
 void TListBox::ApplyLines() {
     auto& list = As<ListWidget>(*this);
     list.clear();
     for (const rtl::AnsiString& line : items.Lines()) {
-        auto* item = new QListWidgetItem(ToQString(line), &list);
-        item->setSizeHint(
-            QSize(list.fontMetrics().horizontalAdvance(item->text()) + 4, list.itemHeight));
+        FitItem(*new QListWidgetItem(ToQString(line), &list), itemHeight);
     }
 }
 

@@ -52,8 +52,8 @@ template <class Widget> Widget& As(const TControl& control) {
 void Announce(QWidget& window, const QString& text);
 
 // Prepares a Qt application for the program's windows: the window font for the display's
-// scale (see fonts.h), the icon, and hints that appear after 500 ms. TApplication::Initialize
-// calls it; tests call it too.
+// scale (see fonts.h), the icon, and the hint's timing (kHintPauseMs, kHintShownMs in
+// rules.h). TApplication::Initialize calls it; tests call it too.
 void InitializeLookAndFeel();
 
 } // namespace platform

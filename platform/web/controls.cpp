@@ -19,8 +19,8 @@ std::unordered_map<int, TControl*>& Controls() {
 }
 
 // A browser leaves the focus with nothing when the element that holds it is hidden or
-// disabled, where typing goes nowhere: the next control in the tab order that can take it
-// gets it, as the Tab key would give it. A minimised window's saved focus moves on likewise.
+// disabled, where typing goes nowhere: the control's FocusHeir gets it. A minimised window's
+// kept focus moves on likewise.
 class FocusHandOver {
 public:
     FocusHandOver(TControl& owner, bool leaving) : control(owner) {
@@ -28,22 +28,11 @@ public:
             return;
         }
         had = Focused(control.Owner()) == &control;
-        saved = control.Owner().GetNative().savedFocus == &control;
+        control.Owner().GetNative().savedFocus.Leaving(control);
     }
     ~FocusHandOver() {
-        TForm& form = control.Owner();
         if (had) {
-            FocusNext(form, &control, false);
-        }
-        if (saved) {
-            TForm::Native& peer = form.GetNative();
-            peer.savedFocus = nullptr;
-            for (TControl* next : peer.tabOrder) {
-                if (next != &control && next->Visible() && next->Enabled()) {
-                    peer.savedFocus = next;
-                    break;
-                }
-            }
+            FocusNext(control.Owner(), &control, false);
         }
     }
     FocusHandOver(const FocusHandOver&) = delete;
@@ -52,7 +41,6 @@ public:
 private:
     TControl& control;
     bool had = false;
-    bool saved = false;
 };
 
 } // namespace
@@ -63,13 +51,13 @@ TControl* ControlOf(int element) {
 }
 
 void GiveBackFocus(TControl& control) {
-    control.Owner().GetNative().savedFocus = &control;
+    control.Owner().GetNative().savedFocus.Keep(&control);
     web_control_focus(control.GetNative().element, false);
 }
 
 bool CanTakeFocus(const TControl& control) {
     const TForm::Native& form = control.Owner().GetNative();
-    return form.shown && !form.minimised && control.Visible() && control.Enabled();
+    return form.shown && !form.minimised && MayTakeFocus(control);
 }
 
 } // namespace web
@@ -84,10 +72,7 @@ TControl::Native::Native(TControl& owner, Kind type)
 TControl::Native::~Native() {
     TForm::Native& form = control.Owner().GetNative();
     std::erase(form.controls, &control);
-    std::erase(form.tabOrder, &control);
-    if (form.savedFocus == &control) {
-        form.savedFocus = nullptr;
-    }
+    form.savedFocus.Forget(control);
     web::Controls().erase(element);
     web_control_destroy(element);
 }
@@ -122,8 +107,7 @@ void TControl::SetFocus() {
     if (!Visible() || !Enabled()) {
         return;
     }
-    TForm::Native& form = owner.GetNative();
-    form.savedFocus = this;
+    owner.GetNative().savedFocus.Keep(this);
     if (web::CanTakeFocus(*this)) {
         web_control_focus(native->element, true);
     }

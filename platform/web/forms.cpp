@@ -34,15 +34,14 @@ void Minimise(TForm& form, bool minimise) {
         return;
     }
     if (minimise) {
-        if (TControl* focus = Focused(form)) {
-            peer.savedFocus = focus;
-        }
+        peer.savedFocus.Keep(Focused(form));
     }
     peer.minimised = minimise;
     web_form_set_minimised(peer.element, minimise);
     // A restored window takes the keyboard again, on the control that had it.
-    if (!minimise && peer.savedFocus != nullptr && CanTakeFocus(*peer.savedFocus)) {
-        GiveBackFocus(*peer.savedFocus);
+    if (TControl* kept = peer.savedFocus.ToRestore(); !minimise && kept != nullptr &&
+                                                        CanTakeFocus(*kept)) {
+        GiveBackFocus(*kept);
     }
 }
 
@@ -60,24 +59,12 @@ TControl* Focused(const TForm& form) {
 }
 
 void FocusNext(TForm& form, const TControl* from, bool backwards) {
-    const std::vector<TControl*>& order = form.GetNative().tabOrder;
-    if (order.empty()) {
+    if (form.TabOrder().empty()) {
         return;
     }
-    const auto count = static_cast<long>(order.size());
-    long at = backwards ? 0 : -1;
-    if (const auto it = std::find(order.begin(), order.end(), from); it != order.end()) {
-        at = it - order.begin();
-    }
-    for (long step = 1; step <= count; ++step) {
-        const long index = ((at + (backwards ? -step : step)) % count + count) % count;
-        TControl* next = order[static_cast<std::size_t>(index)];
-        if (next != from && CanTakeFocus(*next)) {
-            next->SetFocus();
-            return;
-        }
-    }
-    if (from == nullptr || !CanTakeFocus(*from)) {
+    if (TControl* next = NextInTabOrder(form, from, backwards)) {
+        next->SetFocus();
+    } else if (from == nullptr || !CanTakeFocus(*from)) {
         web_form_focus_itself(form.GetNative().element);
     }
 }
@@ -116,9 +103,9 @@ void TForm::Show() {
     // The page centres the window; it is centred from the first showing on.
     native->shown = true;
     web_form_show(native->element);
-    if (web::Focused(*this) == nullptr && native->savedFocus != nullptr &&
-        web::CanTakeFocus(*native->savedFocus)) {
-        native->savedFocus->SetFocus();
+    if (TControl* kept = native->savedFocus.ToRestore();
+        web::Focused(*this) == nullptr && kept != nullptr && web::CanTakeFocus(*kept)) {
+        kept->SetFocus();
     }
 }
 
@@ -140,9 +127,8 @@ void TForm::ApplyWorkInProgress() {
     web_form_set_work_in_progress(native->element, workInProgress);
 }
 
-void TForm::SetTabOrder(std::initializer_list<TControl*> order) {
-    native->tabOrder.assign(order.begin(), order.end());
-    for (TControl* control : order) {
+void TForm::ApplyTabOrder() {
+    for (TControl* control : TabOrder()) {
         web_control_place_in_tab_order(control->GetNative().element);
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/web/hint.h"
 
 #include "platform/forms.h"
+#include "platform/rules.h"
 #include "platform/web/dom.h"
 #include "platform/web/native.h"
 #include "platform/web/text.h"

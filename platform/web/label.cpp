@@ -14,20 +14,7 @@ namespace web {
 void ShowCaption(const TControl& control, const rtl::AnsiString& caption, bool withAccelerator) {
     const TControl::Native& peer = control.GetNative();
     const rtl::AnsiString shown = withAccelerator ? WithoutAccelerator(caption) : caption;
-    int accelerator = -1;
-    if (withAccelerator && AcceleratorOf(caption) != 0) {
-        // The letter after the first lone ampersand, counted in the shown text.
-        int at = 0;
-        for (std::size_t i = 0; i + 1 < caption.size(); ++i, ++at) {
-            if (caption[i] == '&') {
-                if (caption[i + 1] != '&') {
-                    accelerator = at;
-                    break;
-                }
-                ++i;
-            }
-        }
-    }
+    const int accelerator = withAccelerator ? AcceleratorIndex(caption) : -1;
     const std::u16string wide = Widen(shown);
     web_set_caption(peer.element, wide.data(), static_cast<int>(wide.size()), accelerator);
 }

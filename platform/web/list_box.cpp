@@ -23,11 +23,11 @@ int ListKeyDown(TListBox& /*list*/, const KeyStroke& stroke, int special) {
 
 TListBox::TListBox(TForm* form) : TControl(form) {
     native = std::make_unique<Native>(*this, Native::Kind::ListBox);
+    ApplyItemHeight();
 }
 
-
-void TListBox::SetItemHeight(int height) {
-    web_list_set_item_height(native->element, height);
+void TListBox::ApplyItemHeight() {
+    web_list_set_item_height(native->element, itemHeight);
 }
 
 void TListBox::ApplyLines() {

@@ -26,8 +26,7 @@ struct TForm::Native {
     int clientWidth = 0;
     int clientHeight = 0;
     std::vector<TControl*> controls; // in the order they were made
-    std::vector<TControl*> tabOrder;
-    TControl* savedFocus = nullptr; // where the focus goes when the window is shown or restored
+    KeptFocus savedFocus;            // who gets the focus when the window is shown or restored
     bool shown = false;
     // The window's own state: the player minimises and restores it from its title bar too.
     bool minimised = false;

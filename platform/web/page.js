@@ -12,7 +12,8 @@ mergeInto(LibraryManager.library, {
     forms: [null],
     // Set while a handler of the program waits for a message box: the window takes no event.
     suspended: false,
-    hint: {pause: 500, shown: 2500},
+    // The hint's timing, as the program gives it at start-up (web_set_hint_timing).
+    hint: {pause: 0, shown: 0},
 #if ROVIDEX_TEST_HOOKS == 1
     answeredBoxes: [],
 #endif

@@ -152,8 +152,8 @@ void Layout(TControl& control) {
     SendMessageW(peer.window, WM_SETFONT, reinterpret_cast<WPARAM>(form.font), FALSE);
     SetWindowPos(peer.window, nullptr, left, top, fieldRight - left, bottom - top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    if (const auto* list = dynamic_cast<const ListBoxPeer*>(&peer)) {
-        SendMessageW(peer.window, LB_SETITEMHEIGHT, 0, Scale(list->itemHeight, dpi));
+    if (const auto* list = dynamic_cast<const TListBox*>(&control)) {
+        SendMessageW(peer.window, LB_SETITEMHEIGHT, 0, Scale(list->ItemHeight(), dpi));
     }
     InvalidateRect(peer.window, nullptr, TRUE);
 }
@@ -178,9 +178,7 @@ TControl::Native::Native(TControl& owner, HWND made)
 TControl::Native::~Native() {
     TForm::Native& form = control.Owner().GetNative();
     std::erase(form.controls, &control);
-    if (form.savedFocus == window) {
-        form.savedFocus = nullptr;
-    }
+    form.savedFocus.Forget(control);
     // The control gives up the focus while it is whole: losing it runs its own rules.
     if (GetFocus() == window) {
         ::SetFocus(form.window);
@@ -204,11 +202,10 @@ SpinEditPeer::~SpinEditPeer() {
 namespace win32 {
 namespace {
 
-// Hands the focus on while a control that holds it is hidden or disabled: to the next control
-// in the tab order that is shown and enabled, as the Tab key would. Windows would otherwise
-// leave it with nothing or with the form's own window, where typing goes nowhere. A form that
-// is not active (minimised during a search, or behind a message box) gets the same control
-// back when it is active again.
+// Hands the focus on while a control that holds it is hidden or disabled: to its FocusHeir.
+// Windows would otherwise leave it with nothing, with the form's own window, or with the
+// disabled control, where typing goes nowhere. A form that is not active (minimised during a
+// search, or behind a message box) keeps the heir to give the focus back to.
 class FocusHandOver {
 public:
     FocusHandOver(const TControl& control, bool leaving) : peer(control.GetNative()) {
@@ -217,25 +214,18 @@ public:
         }
         form = &control.Owner().GetNative();
         live = IsPartOf(peer, GetFocus());
-        saved = !live && IsPartOf(peer, form->savedFocus);
-        if (live || saved) {
-            next = GetNextDlgTabItem(form->window, peer.window, FALSE);
-            if (IsPartOf(peer, next)) {
-                next = nullptr; // no other control can take it
-            }
-        }
+        heir = FocusHeir(control);
+        form->savedFocus.Leaving(control);
     }
     ~FocusHandOver() {
-        if (saved) {
-            form->savedFocus = next;
-        }
         // Windows leaves the focus with nothing, with the form, or with the disabled control.
         const HWND focus = GetFocus();
         if (!live || (focus != nullptr && focus != form->window && !IsPartOf(peer, focus))) {
             return;
         }
-        if (next != nullptr && IsWindowVisible(next) && IsWindowEnabled(next)) {
-            SendMessageW(form->window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(next), TRUE);
+        if (heir != nullptr && MayTakeFocus(*heir)) {
+            SendMessageW(form->window, WM_NEXTDLGCTL,
+                         reinterpret_cast<WPARAM>(heir->GetNative().window), TRUE);
         } else {
             // Nothing else can take it: the form keeps it, so keys still reach the window.
             ::SetFocus(form->window);
@@ -248,8 +238,7 @@ private:
     const TControl::Native& peer;
     TForm::Native* form = nullptr;
     bool live = false;
-    bool saved = false;
-    HWND next = nullptr;
+    TControl* heir = nullptr;
 };
 
 } // namespace
@@ -296,7 +285,7 @@ void TControl::SetFocus() {
     TForm::Native& form = owner.GetNative();
     if (!IsWindowVisible(form.window)) {
         // The window takes the focus here once it is shown.
-        form.savedFocus = native->window;
+        form.savedFocus.Keep(this);
         return;
     }
     // As the dialog manager moves the focus: an edit's text is selected, and a button shows

@@ -14,9 +14,6 @@ namespace platform {
 namespace win32 {
 namespace {
 
-constexpr wchar_t kBackspace = 8;
-constexpr wchar_t kEscape = 0x1B;
-
 // Messages that only read or draw the field; the check around text changes skips them.
 bool LeavesTextAlone(UINT message) {
     switch (message) {
@@ -104,7 +101,7 @@ LRESULT CALLBACK EditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
         // Enter and Escape type characters here, which the key filter sees, rather than
         // pressing a default or cancel button.
         LRESULT code = DefSubclassProc(window, message, wParam, lParam);
-        if (AsksFor(lParam, VK_RETURN, L'\r') || AsksFor(lParam, VK_ESCAPE, kEscape)) {
+        if (AsksFor(lParam, VK_RETURN, kEnter) || AsksFor(lParam, VK_ESCAPE, kEscape)) {
             code |= DLGC_WANTMESSAGE;
         }
         return code;

@@ -38,9 +38,19 @@ bool IsDescendant(HWND ancestor, HWND window) {
     return window != nullptr && IsChild(ancestor, window);
 }
 
-// A window the focus may go back to: still one of the form's controls, shown and enabled.
-bool CanTakeFocus(HWND form, HWND window) {
-    return IsDescendant(form, window) && IsWindowVisible(window) && IsWindowEnabled(window);
+// Keeps the control that has the focus, when the focus is on this window.
+void KeepFocus(TForm::Native& form) {
+    if (const HWND focus = GetFocus(); IsDescendant(form.window, focus)) {
+        form.savedFocus.Keep(ControlOf(focus));
+    }
+}
+
+// Gives the focus back to the kept control, when it may take it and the window is shown.
+void RestoreFocus(const TForm::Native& form) {
+    const TControl* control = form.savedFocus.ToRestore();
+    if (control != nullptr && IsWindowVisible(form.window)) {
+        SetFocus(control->GetNative().window);
+    }
 }
 
 HFONT CreateDialogFont(UINT dpi) {
@@ -162,10 +172,7 @@ LRESULT OnFormMessage(TForm::Native& form, UINT message, WPARAM wParam, LPARAM l
         return 0;
     case WM_ACTIVATE:
         if (LOWORD(wParam) == WA_INACTIVE) {
-            const HWND focus = GetFocus();
-            if (IsDescendant(form.window, focus)) {
-                form.savedFocus = focus;
-            }
+            KeepFocus(form);
         }
         return DefWindowProcW(form.window, message, wParam, lParam);
     case WM_SETFOCUS: {
@@ -173,8 +180,8 @@ LRESULT OnFormMessage(TForm::Native& form, UINT message, WPARAM wParam, LPARAM l
         // control that had it. When a control of the window handed it to the window itself
         // (no other control could take it), the window keeps it.
         const auto previous = reinterpret_cast<HWND>(wParam);
-        if (!IsDescendant(form.window, previous) && CanTakeFocus(form.window, form.savedFocus)) {
-            SetFocus(form.savedFocus);
+        if (!IsDescendant(form.window, previous)) {
+            RestoreFocus(form);
         }
         return 0;
     }
@@ -185,9 +192,7 @@ LRESULT OnFormMessage(TForm::Native& form, UINT message, WPARAM wParam, LPARAM l
         // is over, the control that had the focus when the window was minimised gets it back.
         if (wParam == SIZE_MINIMIZED) {
             form.minimised = true;
-            if (const HWND focus = GetFocus(); IsDescendant(form.window, focus)) {
-                form.savedFocus = focus;
-            }
+            KeepFocus(form);
         } else if (wParam == SIZE_RESTORED && form.minimised) {
             form.minimised = false;
             PostMessageW(form.window, kRestoreFocusMessage, 0, 0);
@@ -196,9 +201,8 @@ LRESULT OnFormMessage(TForm::Native& form, UINT message, WPARAM wParam, LPARAM l
     case kRestoreFocusMessage: {
         // Posted messages come before the keys waiting in the queue, so none is lost.
         const HWND focus = GetFocus();
-        if (GetActiveWindow() == form.window && (focus == nullptr || focus == form.window) &&
-            CanTakeFocus(form.window, form.savedFocus)) {
-            SetFocus(form.savedFocus);
+        if (GetActiveWindow() == form.window && (focus == nullptr || focus == form.window)) {
+            RestoreFocus(form);
         }
         return 0;
     }
@@ -336,9 +340,7 @@ void TForm::Show() {
     ShowWindow(native->window, SW_SHOW);
     SetForegroundWindow(native->window);
     if (GetFocus() == nullptr || GetFocus() == native->window) {
-        if (win32::CanTakeFocus(native->window, native->savedFocus)) {
-            SetFocus(native->savedFocus);
-        }
+        win32::RestoreFocus(*native);
     }
 }
 
@@ -346,9 +348,7 @@ void TForm::ApplyWindowState() {
     const HWND window = native->window;
     if (windowState == wsMinimized) {
         if (!IsIconic(window)) {
-            if (const HWND focus = GetFocus(); win32::IsDescendant(window, focus)) {
-                native->savedFocus = focus;
-            }
+            win32::KeepFocus(*native);
             ShowWindow(window, SW_MINIMIZE);
         }
         return;
@@ -357,9 +357,7 @@ void TForm::ApplyWindowState() {
         ShowWindow(window, SW_RESTORE);
         // A restored window takes the keyboard again, so the player can type at once.
         SetForegroundWindow(window);
-        if (win32::CanTakeFocus(window, native->savedFocus)) {
-            SetFocus(native->savedFocus);
-        }
+        win32::RestoreFocus(*native);
     }
 }
 
@@ -384,9 +382,10 @@ void TForm::ApplyFormStyle() {
                  0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-void TForm::SetTabOrder(std::initializer_list<TControl*> order) {
+void TForm::ApplyTabOrder() {
     // The dialog manager tabs through the windows that carry WS_TABSTOP in their stacking
     // order, so the controls named go to the top of the stack in this order.
+    const std::vector<TControl*>& order = TabOrder();
     for (TControl* control : native->controls) {
         const HWND window = control->GetNative().window;
         const bool stop = std::find(order.begin(), order.end(), control) != order.end();

@@ -3,6 +3,7 @@
 #include "platform/win32/dpi.h"
 #include "platform/win32/native.h"
 #include "platform/win32/text.h"
+#include "platform/rules.h"
 
 #include <commctrl.h>
 

@@ -139,12 +139,11 @@ TListBox::TListBox(TForm* form) : TControl(form) {
                                             WS_HSCROLL | LBS_NOINTEGRALHEIGHT | LBS_NOTIFY,
                                         0, 0, 0, 0, form->GetNative().window, nullptr,
                                         GetModuleHandleW(nullptr), nullptr);
-    native = std::make_unique<win32::ListBoxPeer>(*this, window);
+    native = std::make_unique<Native>(*this, window);
     SetWindowSubclass(window, win32::ListProcedure, 0, 0);
 }
 
-void TListBox::SetItemHeight(int height) {
-    win32::PeerOf<win32::ListBoxPeer>(*this).itemHeight = height;
+void TListBox::ApplyItemHeight() {
     win32::Layout(*this);
 }
 

@@ -29,7 +29,7 @@ struct TForm::Native {
     int clientHeight = 0;
     std::wstring hintLines;          // the hint as the tooltip shows it, CR LF between lines
     std::vector<TControl*> controls; // in the order they were made
-    HWND savedFocus = nullptr;       // where the focus goes back to when the window is active again
+    KeptFocus savedFocus;            // who gets the focus back when the window is active again
     bool centred = false;
     bool minimised = false; // the window system last reported the window minimised
     // As the form gave them to the accessibility service.
@@ -87,11 +87,6 @@ struct SpinEditPeer final : TControl::Native {
     ~SpinEditPeer() override;
     std::vector<HWND> Parts() const override { return {window, arrows}; }
     HWND arrows;
-};
-
-struct ListBoxPeer final : TControl::Native {
-    using Native::Native;
-    int itemHeight = 13; // in pixels of a 96 dpi screen
 };
 
 // The control's peer as the kind its back end made it.

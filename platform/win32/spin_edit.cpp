@@ -15,8 +15,6 @@ namespace platform {
 namespace win32 {
 namespace {
 
-constexpr wchar_t kEnter = L'\r';
-
 std::wstring DecimalSeparator() {
     wchar_t separator[8] = {};
     if (GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8) <= 1) {

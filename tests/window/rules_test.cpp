@@ -14,17 +14,48 @@ TEST(Captions, AmpersandsMarkTheAcceleratorAndDoubledOnesStay) {
         const char* caption;
         const char* shown;
         char accelerator;
-    } cases[] = {{"&Tovább", "Tovább", 'T'},
-                 {"Max &gombnyomás", "Max gombnyomás", 'G'},
-                 {"A && B", "A & B", 0},
-                 {"&&a &b", "&a b", 'B'},
-                 {"\xE1&\xE9", "\xE1\xE9", '\xC9'}, // an accented letter's capital
-                 {"plain", "plain", 0},
-                 {"end&", "end", 0}};
+        int index; // of the accelerator in the shown caption
+    } cases[] = {{"&Tovább", "Tovább", 'T', 0},
+                 {"Max &gombnyomás", "Max gombnyomás", 'G', 4},
+                 {"A && B", "A & B", 0, -1},
+                 {"&&a &b", "&a b", 'B', 3},
+                 {"\xE1&\xE9", "\xE1\xE9", '\xC9', 1}, // an accented letter's capital
+                 {"plain", "plain", 0, -1},
+                 {"end&", "end", 0, -1}};
     for (const auto& c : cases) {
         EXPECT_EQ(platform::WithoutAccelerator(c.caption), c.shown) << c.caption;
         EXPECT_EQ(platform::AcceleratorOf(c.caption), c.accelerator) << c.caption;
+        EXPECT_EQ(platform::AcceleratorIndex(c.caption), c.index) << c.caption;
     }
+}
+
+TEST(TabOrder, TheFocusMovesToTheNextStopThatMayTakeItWrappingAround) {
+    // Five stops; the second and the fourth may not take the focus (hidden or disabled).
+    const auto mayTake = [](std::size_t at) { return at != 1 && at != 3; };
+    const auto none = [](std::size_t) { return false; };
+    const std::optional<std::size_t> outside;
+    const struct {
+        const char* name;
+        std::optional<std::size_t> from;
+        bool backwards;
+        std::optional<std::size_t> next;
+    } cases[] = {
+        {"forwards, skipping one", 0, false, 2},
+        {"forwards, wrapping", 4, false, 0},
+        {"backwards, skipping one", 2, true, 0},
+        {"backwards, wrapping", 0, true, 4},
+        {"from a stop that may not take it", 1, false, 2},
+        {"from outside, forwards", outside, false, 0},
+        {"from outside, backwards", outside, true, 4},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::NextTabStop(5, c.from, c.backwards, mayTake), c.next) << c.name;
+    }
+    // The focus never moves to where it is, and an empty order has nowhere to go.
+    const auto onlyFirst = [](std::size_t at) { return at == 0; };
+    EXPECT_EQ(platform::NextTabStop(5, 0, false, onlyFirst), std::nullopt);
+    EXPECT_EQ(platform::NextTabStop(5, 2, false, none), std::nullopt);
+    EXPECT_EQ(platform::NextTabStop(0, outside, false, mayTake), std::nullopt);
 }
 
 TEST(Narrowing, OnlyAnOverWideLineIsNarrowedAndJustEnough) {

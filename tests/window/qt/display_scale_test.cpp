@@ -290,7 +290,7 @@ TEST_F(WindowAtScale, NoTextIsCutOffOnAnyPageOrMessage) {
         form->ListBox1->Clear();
         form->ListBox1->Items().Add(line);
         const Ink roomy = InkOf(WidgetOf(*form->ListBox1));
-        form->ListBox1->SetItemHeight(13);
+        form->ListBox1->SetItemHeight(platform::kListItemHeight);
         EXPECT_NEAR(ink.box.width(), roomy.box.width(), 1) << line;
         EXPECT_NEAR(ink.box.height(), roomy.box.height(), 1) << line;
     }

@@ -1,6 +1,7 @@
 // What only the Qt back end has to get right: the stacking of its widgets, the window's icon,
 // the hint timing Qt reports and the spin field's own arrows.
 #include "platform/qt/native.h"
+#include "platform/rules.h"
 #include "window_fixture.h"
 #include "wizard/pages.h"
 
@@ -82,8 +83,9 @@ TEST_F(QtWindow, LaterControlsLieAboveEarlierOnes) {
 
 TEST_F(QtWindow, IconAndHintTiming) {
     EXPECT_EQ(WidgetOf(*form)->windowIcon().availableSizes().size(), 7);
-    EXPECT_EQ(WidgetOf(*form)->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
-    EXPECT_EQ(WidgetOf(*form)->toolTipDuration(), 2500);
+    EXPECT_EQ(WidgetOf(*form)->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay),
+              platform::kHintPauseMs);
+    EXPECT_EQ(WidgetOf(*form)->toolTipDuration(), platform::kHintShownMs);
 }
 
 TEST_F(QtWindow, NumberFieldsReadWholeToAScreenReader) {

@@ -261,7 +261,7 @@ public:
         rtl::AnsiString hint = rtl::FromUtf16(Utf16(lines));
         for (char& c : hint) {
             if (c == '\n') {
-                c = 13;
+                c = platform::kLineBreak;
             }
         }
         return hint;

@@ -484,7 +484,10 @@ public:
     platform::TControl* Focused(platform::TForm& form) override {
         // The window's own focus, which it keeps while another window is active.
         const platform::TForm::Native& native = form.GetNative();
-        const HWND focus = GetActiveWindow() == native.window ? GetFocus() : native.savedFocus;
+        const platform::TControl* kept = native.savedFocus.Kept();
+        const HWND focus = GetActiveWindow() == native.window ? GetFocus()
+                           : kept != nullptr               ? kept->GetNative().window
+                                                           : nullptr;
         if (focus == nullptr || !IsChild(native.window, focus)) {
             return nullptr;
         }

@@ -5,6 +5,7 @@
 #include "message_boxes.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
+#include "platform/rules.h"
 #include "platform/win32/native.h"
 #include "platform/win32/text.h"
 #include "window_fixture.h"
@@ -188,10 +189,10 @@ TEST_F(Win32Window, LayoutAndFontFollowTheMonitorsDensity) {
     EXPECT_EQ(PlaceOf(WindowOf(form->Edit1)).left, 15);
 }
 
-TEST_F(Win32Window, HintWaitsHalfASecondAndShowsForTwoAndAHalf) {
+TEST_F(Win32Window, HintTakesTheNeutralTiming) {
     const HWND hint = form->GetNative().hint;
-    EXPECT_EQ(SendMessageW(hint, TTM_GETDELAYTIME, TTDT_INITIAL, 0), 500);
-    EXPECT_EQ(SendMessageW(hint, TTM_GETDELAYTIME, TTDT_AUTOPOP, 0), 2500);
+    EXPECT_EQ(SendMessageW(hint, TTM_GETDELAYTIME, TTDT_INITIAL, 0), platform::kHintPauseMs);
+    EXPECT_EQ(SendMessageW(hint, TTM_GETDELAYTIME, TTDT_AUTOPOP, 0), platform::kHintShownMs);
     // Lines break only where the hint breaks them.
     const HWND label = WindowOf(form->Label1);
     const HDC dc = GetDC(label);
