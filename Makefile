@@ -9,7 +9,8 @@
 #   make windows-zip   the Windows program for download, rovidex-<version>-win64.zip
 #   make web           the program as one web page, $(WEB_BUILD_DIR)/rovidex.html
 #   make web-test      the engine's tests as WebAssembly, and the page driven in Chromium
-#   make web-bench     the page's load and search times against the native program's
+#   make web-bench     the page's load and search times against the native program's, and its
+#                      first page on a slowed CPU against an earlier commit's page
 #   make fuzz-test     the fuzz targets, each for a short while, as tests
 #   make fuzz          every fuzz target for FUZZ_SECONDS (default 60) each, the corpus kept in
 #                      build-fuzz/fuzzing
@@ -113,10 +114,20 @@ web-test: web-configure
 	$(with_jobs) cmake --build $(WEB_BUILD_DIR)
 	ctest --test-dir $(WEB_BUILD_DIR) --output-on-failure
 
-# The page's timings against the native program's, as ratios: a Release build of each.
+# The page's timings against the native program's, as ratios: a Release build of each; and its
+# first page on a slowed CPU against the page of an earlier commit, exported with git archive
+# and built in a folder of its own.
+WEB_BENCH_EARLIER ?= f59f732
+WEB_BENCH_EARLIER_DIR ?= build-web-earlier
 web-bench:
 	$(deps) web-bench
 	cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund
+	rm -rf $(WEB_BENCH_EARLIER_DIR)/source && mkdir -p $(WEB_BENCH_EARLIER_DIR)/source
+	git archive $(WEB_BENCH_EARLIER) | tar -x -C $(WEB_BENCH_EARLIER_DIR)/source
+	cmake -S $(WEB_BENCH_EARLIER_DIR)/source -B $(WEB_BENCH_EARLIER_DIR)/build -G Ninja \
+	    -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/emscripten.cmake \
+	    -DROVIDEX_BUILD_TESTS=OFF -DROVIDEX_BUILD_BENCH=OFF
+	$(with_jobs) cmake --build $(WEB_BENCH_EARLIER_DIR)/build --target rovidex
 	cmake -S . -B $(WEB_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	    -DCMAKE_TOOLCHAIN_FILE=cmake/emscripten.cmake -DROVIDEX_BUILD_BENCH=ON $(CMAKE_FLAGS)
 	$(with_jobs) cmake --build $(WEB_BUILD_DIR) --target rovidex search-time
@@ -125,7 +136,7 @@ web-bench:
 	$(with_jobs) cmake --build $(BUILD_DIR) --target rovidex search-time
 	node bench/page_bench.mjs $(WEB_BUILD_DIR)/rovidex.html \
 	    $(WEB_BUILD_DIR)/bench/search-time.html $(BUILD_DIR)/bench/search-time \
-	    $(BUILD_DIR)/app/rovidex
+	    $(BUILD_DIR)/app/rovidex $(WEB_BENCH_EARLIER_DIR)/build/rovidex.html
 
 # The fuzz targets: clang's libFuzzer with its sanitizers, and no window back end. The tests
 # run each target briefly on a fresh copy of its seeds; `make fuzz` runs them for as long as
@@ -159,4 +170,4 @@ release-check:
 
 clean:
 	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR) $(PACKAGE_BUILD_DIR) $(WINDOWS_BUILD_DIR) $(WEB_BUILD_DIR) \
-	    $(FUZZ_BUILD_DIR) $(RELEASE_BUILD_DIR) $(RELEASE_BUILD_DIR)-check
+	    $(FUZZ_BUILD_DIR) $(RELEASE_BUILD_DIR) $(RELEASE_BUILD_DIR)-check $(WEB_BENCH_EARLIER_DIR)
