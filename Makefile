@@ -9,7 +9,8 @@
 #   make windows-zip   the Windows program for download, rovidex-<version>-win64.zip
 #   make web           the program as one web page, $(WEB_BUILD_DIR)/rovidex.html
 #   make web-test      the engine's tests as WebAssembly, and the page driven in Chromium
-#   make web-bench     the page's load and search times against the native program's, built in
+#   make web-bench     the page's load and search times against the native program's, and its
+#                      first page on a slowed CPU against an earlier commit's page, built in
 #                      $(WEB_BENCH_BUILD_DIR)
 #   make fuzz-test     the fuzz targets, each for a short while, as tests
 #   make fuzz          every fuzz target for FUZZ_SECONDS (default 60) each, the corpus kept in
@@ -116,12 +117,22 @@ web-test: web-configure
 	ctest --test-dir $(WEB_BUILD_DIR) --output-on-failure
 
 # The page's timings against the native program's, as ratios: a Release build of each, in
-# folders of their own, so that neither the page's tests nor `make run` are reconfigured.
+# folders of their own, so that neither the page's tests nor `make run` are reconfigured; and its
+# first page on a slowed CPU against the page of an earlier commit, exported with git archive
+# and built beside them.
+WEB_BENCH_EARLIER ?= f59f732
 web_bench_page = $(WEB_BENCH_BUILD_DIR)/web
 web_bench_native = $(WEB_BENCH_BUILD_DIR)/native
+web_bench_earlier = $(WEB_BENCH_BUILD_DIR)/earlier
 web-bench:
 	$(deps) web-bench
 	cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund
+	rm -rf $(web_bench_earlier)/source && mkdir -p $(web_bench_earlier)/source
+	git archive $(WEB_BENCH_EARLIER) | tar -x -C $(web_bench_earlier)/source
+	cmake -S $(web_bench_earlier)/source -B $(web_bench_earlier)/build -G Ninja \
+	    -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/emscripten.cmake \
+	    -DROVIDEX_BUILD_TESTS=OFF -DROVIDEX_BUILD_BENCH=OFF
+	$(with_jobs) cmake --build $(web_bench_earlier)/build --target rovidex
 	cmake -S . -B $(web_bench_page) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	    -DCMAKE_TOOLCHAIN_FILE=cmake/emscripten.cmake -DROVIDEX_BUILD_TESTS=OFF \
 	    -DROVIDEX_BUILD_BENCH=ON $(CMAKE_FLAGS)
@@ -131,7 +142,7 @@ web-bench:
 	$(with_jobs) cmake --build $(web_bench_native) --target rovidex search-time
 	node bench/page_bench.mjs $(web_bench_page)/rovidex.html \
 	    $(web_bench_page)/bench/search-time.html $(web_bench_native)/bench/search-time \
-	    $(web_bench_native)/app/rovidex
+	    $(web_bench_native)/app/rovidex $(web_bench_earlier)/build/rovidex.html
 
 # The fuzz targets: clang's libFuzzer with its sanitizers, and no window back end. The tests
 # run each target briefly on a fresh copy of its seeds; `make fuzz` runs them for as long as

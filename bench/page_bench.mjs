@@ -3,9 +3,13 @@
 //     navigation to the frame that first paints the window, against the Linux program started
 //     on a virtual X server until its window is mapped;
 //   * a search: bench/search_time.cpp built into a page and natively, the first search of a run
-//     and the mean of the repeated ones.
+//     and the mean of the repeated ones;
+//   * the first page on a slow phone: load to window shown with the CPU slowed four times
+//     (Chrome DevTools Protocol throttling), the page against an earlier build of it, the two
+//     loaded in turn so that the machine's load falls on both alike.
 // Run by `make web-bench`:
-//   node bench/page_bench.mjs <page> <search page> <native search-time> <native rovidex>
+//   node bench/page_bench.mjs <page> <search page> <native search-time> <native rovidex> \
+//       [<earlier page>]
 import {execFileSync, spawn} from 'node:child_process';
 import {createRequire} from 'node:module';
 import {pathToFileURL} from 'node:url';
@@ -13,8 +17,11 @@ import {pathToFileURL} from 'node:url';
 const require = createRequire(new URL('../tests/web/package.json', import.meta.url));
 const {chromium} = require('playwright-core');
 
-const [pagePath, searchPagePath, nativeSearch, nativeProgram] = process.argv.slice(2);
+const [pagePath, searchPagePath, nativeSearch, nativeProgram, earlierPagePath] =
+  process.argv.slice(2);
 const RUNS = 10;
+const SLOW_RUNS = 15;
+const SLOWDOWN = 4;
 const TITLE = 'Ardumar Rovidex II Pre release';
 
 function median(values) {
@@ -33,24 +40,46 @@ function searchLines(text) {
   return found;
 }
 
+// From the start of navigation to the frame that first paints the window, in a fresh tab; with
+// slowdown, the tab's CPU runs that many times slower.
+async function loadTime(browser, path, slowdown = 1) {
+  const page = await browser.newPage();
+  if (slowdown !== 1) {
+    const session = await page.context().newCDPSession(page);
+    await session.send('Emulation.setCPUThrottlingRate', {rate: slowdown});
+  }
+  await page.addInitScript(() => {
+    new MutationObserver((changes, observer) => {
+      if (document.querySelector('.rovidex-window:not([hidden])')) {
+        observer.disconnect();
+        requestAnimationFrame(() => { window.rovidexShownAt = performance.now(); });
+      }
+    }).observe(document, {subtree: true, childList: true, attributes: true});
+  });
+  await page.goto(pathToFileURL(path).href);
+  await page.waitForFunction(() => window.rovidexShownAt !== undefined, null, {timeout: 60000});
+  const time = await page.evaluate(() => window.rovidexShownAt);
+  await page.close();
+  return time;
+}
+
 async function pageLoads(browser) {
   const times = [];
   for (let i = 0; i < RUNS; ++i) {
-    const page = await browser.newPage();
-    await page.addInitScript(() => {
-      new MutationObserver((changes, observer) => {
-        if (document.querySelector('.rovidex-window:not([hidden])')) {
-          observer.disconnect();
-          requestAnimationFrame(() => { window.rovidexShownAt = performance.now(); });
-        }
-      }).observe(document, {subtree: true, childList: true, attributes: true});
-    });
-    await page.goto(pathToFileURL(pagePath).href);
-    await page.waitForFunction(() => window.rovidexShownAt !== undefined);
-    times.push(await page.evaluate(() => window.rovidexShownAt));
-    await page.close();
+    times.push(await loadTime(browser, pagePath));
   }
   return median(times);
+}
+
+// The page and the earlier one in turn, each slowed alike.
+async function slowLoads(browser) {
+  const now = [];
+  const earlier = [];
+  for (let i = 0; i < SLOW_RUNS; ++i) {
+    now.push(await loadTime(browser, pagePath, SLOWDOWN));
+    earlier.push(await loadTime(browser, earlierPagePath, SLOWDOWN));
+  }
+  return {now: median(now), earlier: median(earlier)};
 }
 
 async function pageSearch(browser) {
@@ -104,6 +133,7 @@ async function nativeLoads() {
 const browser = await chromium.launch({executablePath: '/usr/bin/chromium', args: ['--no-sandbox']});
 const pageLoad = await pageLoads(browser);
 const pageSearches = await pageSearch(browser);
+const slow = earlierPagePath ? await slowLoads(browser) : null;
 await browser.close();
 const nativeSearches = searchLines(execFileSync(nativeSearch, {encoding: 'utf8'}));
 const nativeLoad = nativeProgram ? await nativeLoads() : NaN;
@@ -111,6 +141,11 @@ const nativeLoad = nativeProgram ? await nativeLoads() : NaN;
 const ratio = (a, b) => (b > 0 ? (a / b).toFixed(2) : 'n/a');
 console.log(`load to window shown: page ${pageLoad.toFixed(1)} ms, native ${nativeLoad.toFixed(1)} ms,` +
             ` ratio ${ratio(pageLoad, nativeLoad)}`);
+if (slow) {
+  console.log(`first page at ${SLOWDOWN}x CPU slowdown (median of ${SLOW_RUNS}): page` +
+              ` ${slow.now.toFixed(1)} ms, earlier page ${slow.earlier.toFixed(1)} ms,` +
+              ` ratio ${ratio(slow.now, slow.earlier)}`);
+}
 for (const name of Object.keys(nativeSearches)) {
   const p = pageSearches[name];
   const n = nativeSearches[name];

@@ -30,21 +30,31 @@ mergeInto(LibraryManager.library, {
     // reader, which takes it at once: it is not there to be found again later.
     spokenFor: 1000,
 
-    // The window keeps its desktop size; on a screen narrower than it (a phone held upright)
-    // the whole window is zoomed down to fit, so the page never scrolls sideways.
+    // The window keeps its desktop layout, zoomed as a whole. On a screen narrower than it the
+    // window is zoomed down to fit, so the page never scrolls sideways. On a touch screen it
+    // also grows to the screen's width (at most twice, and no taller than the screen), so that
+    // its controls come nearer a finger's size; the page's style reads the zoom from
+    // --rovidex-scale to make up the rest.
     fit: function() {
       const desk = document.getElementById('rovidex-desk');
       desk.style.zoom = '1';
-      let natural = 0;
+      let width = 0;
+      let height = 0;
       for (const frame of desk.children) {
-        natural = Math.max(natural, frame.offsetWidth);
+        width = Math.max(width, frame.offsetWidth);
+        height = Math.max(height, frame.offsetHeight);
       }
-      if (natural === 0) {
+      if (width === 0) {
         return;
       }
       const room = document.documentElement.clientWidth - 8;
-      Page.scale = Math.min(1, room / natural);
+      let most = 1;
+      if (matchMedia('(pointer: coarse)').matches) {
+        most = Math.max(1, Math.min(2, (document.documentElement.clientHeight - 8) / height));
+      }
+      Page.scale = Math.min(most, room / width);
       desk.style.zoom = String(Page.scale);
+      document.documentElement.style.setProperty('--rovidex-scale', String(Page.scale));
     },
 
     add: function(element, kind) {

@@ -38,6 +38,8 @@ export async function openPage(options = {}) {
   const browser = await chromium.launch({
     executablePath: required('ROVIDEX_CHROMIUM'),
     args: ['--no-sandbox', '--allow-file-access-from-files'],
+    // Headless, playwright hides the scroll bars; a desktop's take room beside the content.
+    ignoreDefaultArgs: options.scrollBars ? ['--hide-scrollbars'] : [],
   });
   const context = await browser.newContext({
     viewport: options.viewport || {width: 800, height: 600},

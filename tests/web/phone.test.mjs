@@ -7,6 +7,94 @@ import {test} from 'node:test';
 import {MAP, NAMES, PHONE, START, TARGET, askGame, button, commandsOf, field, openPage, picture,
         readClipboard} from './page.mjs';
 
+// What a finger meets on the page now: every shown control it can use (buttons, fields, the
+// list), each with the largest touch square it offers, found by the page's own hit test on a
+// one-pixel grid around it (an invisible extension counts, a neighbour covering it does not),
+// and for a field its text's size as laid out (zoom and transforms included). Fingers need
+// 24 pixels a side; a field's text under 16 pixels makes a phone zoom in when it is touched.
+async function fingerTargets(page) {
+  return page.evaluate(() => {
+    const found = [];
+    // While a modal box is open, only its controls take a touch.
+    const scope = document.querySelector('dialog[open]') || document;
+    for (const control of scope.querySelectorAll('button, input, .rovidex-list')) {
+      if (!control.checkVisibility() || control.disabled ||
+          getComputedStyle(control).pointerEvents === 'none') {
+        continue;
+      }
+      const box = control.getBoundingClientRect();
+      const left = Math.floor(box.left) - 24;
+      const top = Math.floor(box.top) - 24;
+      const columns = Math.ceil(box.width) + 48;
+      const rows = Math.ceil(box.height) + 48;
+      // sums[r][c]: how many of the points above and left of (r, c) hit the control.
+      const sums = Array.from({length: rows + 1}, () => new Int32Array(columns + 1));
+      for (let r = 0; r < rows; ++r) {
+        for (let c = 0; c < columns; ++c) {
+          const hit = document.elementFromPoint(left + c + 0.5, top + r + 0.5);
+          const inside = hit !== null && (hit === control || control.contains(hit)) ? 1 : 0;
+          sums[r + 1][c + 1] = sums[r][c + 1] + sums[r + 1][c] - sums[r][c] + inside;
+        }
+      }
+      const square = (r, c, side) =>
+        sums[r + side][c + side] - sums[r][c + side] - sums[r + side][c] + sums[r][c] ===
+        side * side;
+      let side = 0;
+      for (let r = 0; r < rows; ++r) {
+        for (let c = 0; c < columns; ++c) {
+          while (r + side < rows && c + side < columns && square(r, c, side + 1)) {
+            ++side;
+          }
+        }
+      }
+      const target = {name: control.getAttribute('aria-label') || control.textContent ||
+                            control.className, side};
+      if (control.tagName === 'INPUT') {
+        target.text = parseFloat(getComputedStyle(control).fontSize) * box.height /
+                      control.offsetHeight;
+      }
+      found.push(target);
+    }
+    return found;
+  });
+}
+
+async function checkFingerTargets(page, where) {
+  const targets = await fingerTargets(page);
+  assert.ok(targets.length > 0, `${where}: no control found`);
+  for (const target of targets) {
+    assert.ok(target.side >= 24, `${where}: ${target.name} takes a touch of ${target.side} pixels`);
+    if (target.text !== undefined) {
+      assert.ok(target.text >= 16, `${where}: ${target.name}'s text is ${target.text} pixels`);
+    }
+  }
+}
+
+test('on a phone every control takes a finger, and no field makes the phone zoom', async () => {
+  for (const width of [360, 390]) {
+    const session = await openPage({...PHONE, viewport: {width, height: 640}});
+    const {page} = session;
+    try {
+      await field(page, NAMES.start).tap();
+      await page.keyboard.insertText(START);
+      await field(page, NAMES.target).tap();
+      await page.keyboard.insertText(TARGET);
+      await checkFingerTargets(page, `${width} pixels, first page`);
+      await button(page, NAMES.next).tap();
+      await field(page, NAMES.maxPresses).waitFor();
+      await checkFingerTargets(page, `${width} pixels, maximum page`);
+      if (width === 360) {
+        await picture(page, 'phone-max-presses-page');
+      }
+      await page.locator('.rovidex-close').tap();
+      await page.locator('#rovidex-restart').waitFor();
+      await checkFingerTargets(page, `${width} pixels, ended page`);
+    } finally {
+      await session.close();
+    }
+  }
+});
+
 test('on a phone the window fits, and inserted text passes the key filter', async () => {
   const session = await openPage(PHONE);
   const {page} = session;
@@ -79,13 +167,41 @@ test('a whole game by touch on a phone', async () => {
     await nextPage();
     for (let k = 1; k <= 6; ++k) {
       await field(page, NAMES.changed).tap();
+      if (k === 2) {
+        // Button 1's number again, which no other button gives: the message box says so.
+        await page.keyboard.insertText(game.changed[1]);
+        await nextPage();
+        const box = page.locator('dialog.rovidex-box');
+        await box.waitFor();
+        await checkFingerTargets(page, 'the message box');
+        await box.getByRole('button').tap();
+        await box.waitFor({state: 'detached'});
+        await field(page, NAMES.changed).fill('');
+      }
       await page.keyboard.insertText(game.changed[k]);
       await nextPage();
       await nextPage();
     }
     await nextPage();
     assert.deepEqual(await page.locator('.rovidex-item').allTextContents(), game.listing);
+    await checkFingerTargets(page, 'the listing');
+    // The listing's last lines lie beyond its edge: a shade there says so, and goes once the
+    // list is scrolled to its end.
+    const list = page.locator('.rovidex-list');
+    // A pixel column in the list's left margin, where no line's text reaches.
+    const margin = async (y) => {
+      const box = await list.boundingBox();
+      const shot = await page.screenshot({clip: {x: box.x + 1, y: box.y + y(box.height), width: 1,
+                                                 height: 2}});
+      return shot.toString('base64');
+    };
+    const edge = () => margin((height) => height - 4);
+    const blank = await margin((height) => height / 2);
+    assert.ok(await list.evaluate((e) => e.scrollHeight > e.clientHeight), 'the listing scrolls');
+    assert.notEqual(await edge(), blank, 'shaded while there is more below');
     await picture(page, 'phone-listing');
+    await list.evaluate((e) => { e.scrollTop = e.scrollHeight; });
+    assert.equal(await edge(), blank, 'plain at the end');
 
     // A long press on the list opens its menu, whose entry copies the solution's commands.
     const box = await page.getByRole('listbox').boundingBox();

@@ -11,7 +11,7 @@ test('a whole run by keyboard, to the listing that Ctrl+C copies', async () => {
   const needed = askGame(MAP, 9).needed;
   const maxPresses = Math.max(3, needed);
   const game = askGame(MAP, maxPresses);
-  const session = await openPage();
+  const session = await openPage({scrollBars: true});
   const {page} = session;
   try {
     await page.keyboard.type(START);
@@ -78,6 +78,13 @@ test('a whole run by keyboard, to the listing that Ctrl+C copies', async () => {
     await page.keyboard.press('Control+C');
     assert.deepEqual((await readClipboard(page)).replace(/\n$/, '').split('\n'), game.listing);
     await picture(page, 'listing');
+    // A desktop's scroll bars take room: the lines fit beside the vertical one, and no sideways
+    // one appears.
+    const room = await page.locator('.rovidex-list').evaluate((list) => ({
+      vertical: list.offsetWidth - list.clientWidth > 2,
+      sideways: list.offsetHeight - list.clientHeight > 2 || list.scrollWidth > list.clientWidth,
+    }));
+    assert.deepEqual(room, {vertical: true, sideways: false});
     assert.deepEqual(session.requests, [], 'nothing leaves the page');
     assert.deepEqual(session.errors, []);
     const storage = await page.evaluate(() => ({
