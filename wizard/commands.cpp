@@ -17,7 +17,7 @@ rtl::AnsiString Press(int button) {
 
 } // namespace
 
-std::vector<rtl::AnsiString> GameCommands(const engine::PuzzleState& state) {
+std::vector<rtl::AnsiString> GameCommands(const WizardState& state) {
     std::vector<rtl::AnsiString> commands;
     if (state.Step == kSolutionStep) {
         // The listing's lines, press by press: a press of no button is no line there either.

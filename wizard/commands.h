@@ -2,7 +2,7 @@
 // on Ctrl+Shift+C: written once, from the run's state alone, for every back end.
 #pragma once
 
-#include "engine/state.h"
+#include "wizard/state.h"
 #include "rtl/sysutils.h"
 
 #include <vector>
@@ -14,6 +14,6 @@ namespace wizard {
 // - a restore page: five presses of its button, then a look at the board;
 // - the listing: the solution's presses in order, one line each, as the listing shows them;
 // - any other page: none.
-std::vector<rtl::AnsiString> GameCommands(const engine::PuzzleState& state);
+std::vector<rtl::AnsiString> GameCommands(const WizardState& state);
 
 } // namespace wizard

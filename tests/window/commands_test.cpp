@@ -13,8 +13,8 @@ namespace {
 
 using Lines = std::vector<rtl::AnsiString>;
 
-engine::PuzzleState AtStep(int step) {
-    engine::PuzzleState state;
+wizard::WizardState AtStep(int step) {
+    wizard::WizardState state;
     state.Step = static_cast<std::uint8_t>(step);
     return state;
 }
@@ -49,7 +49,7 @@ TEST(GameCommands, EachPageGivesWhatItAsksThePlayerToType) {
 }
 
 TEST(GameCommands, TheListingGivesThePressesInOrderSkippingTheEmptyOnes) {
-    engine::PuzzleState state = AtStep(wizard::kSolutionStep);
+    wizard::WizardState state = AtStep(wizard::kSolutionStep);
     // The listing leaves out a press of no button, wherever it stands.
     state.Presses = {0, 3, 0, 3, 6, 1, 0, 0, 0, 2};
     EXPECT_EQ(wizard::GameCommands(state),
