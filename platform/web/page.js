@@ -854,9 +854,13 @@ mergeInto(LibraryManager.library, {
   web_label_widths: function(id, natural, available) {
     // The caption's natural width, measured unscaled, and the width the label gives it.
     const label = Page.elements[id];
-    Page.canvas = Page.canvas || document.createElement('canvas').getContext('2d');
-    const style = getComputedStyle(label);
-    Page.canvas.font = style.fontSize + ' ' + style.fontFamily;
+    if (!Page.canvas) {
+      // Every label has the window's face: read from the first, as reading each label's style
+      // would make the browser work out the whole page's style once per label it creates.
+      Page.canvas = document.createElement('canvas').getContext('2d');
+      const style = getComputedStyle(label);
+      Page.canvas.font = style.fontSize + ' ' + style.fontFamily;
+    }
     HEAPF64[natural >> 3] = Page.canvas.measureText(label.textContent).width;
     HEAPF64[available >> 3] = parseFloat(label.style.width) || 0;
   },
