@@ -346,9 +346,14 @@ async function runChild(browser, request, driverErrors) {
     await drive(browser, page, output, driverErrors);
     await page.addInitScript((name) => { window.rovidexChildRoutine = name; }, routine);
     await page.goto(pathToFileURL(process.env.ROVIDEX_WINDOW_TESTS).href);
+    // An exit status of 0 is an end too: the wait is for a status at all, not a true one.
     const ended = await page.waitForFunction(
-      () => window.rovidexExitStatus ?? window.rovidexTestsResult, null,
-      {timeout: 120000, polling: 100}).then((code) => code.jsonValue(), () => undefined);
+      () => {
+        const status = window.rovidexExitStatus ?? window.rovidexTestsResult;
+        return status === undefined ? false : {status};
+      }, null,
+      {timeout: 120000, polling: 100}).then((found) => found.jsonValue(), () => undefined)
+      .then((found) => found?.status);
     const lines = output.filter((line) => !line.startsWith('page error'));
     return `${ended === undefined ? 0 : 1} 1 ${ended ?? -1}\n${lines.join('\n')}\n`;
   } finally {
