@@ -39,8 +39,8 @@ void Minimise(TForm& form, bool minimise) {
     peer.minimised = minimise;
     web_form_set_minimised(peer.element, minimise);
     // A restored window takes the keyboard again, on the control that had it.
-    if (TControl* kept = peer.savedFocus.ToRestore(); !minimise && kept != nullptr &&
-                                                        CanTakeFocus(*kept)) {
+    if (TControl* kept = peer.savedFocus.ToRestore();
+        !minimise && kept != nullptr && CanTakeFocus(*kept)) {
         GiveBackFocus(*kept);
     }
 }
@@ -152,12 +152,12 @@ EMSCRIPTEN_KEEPALIVE int rovidex_key_down(int formElement, int controlElement, i
     const KeyStroke stroke = web::StrokeOf(kind, character, letter, shift);
     const Gesture gesture = Gesture::Key(repeat != 0);
     TControl* control = web::ControlOf(controlElement);
-    if (IsCopyCommandsKey(stroke.letter, stroke.ctrl, (shift & 1) != 0, stroke.alt)) {
+    if (IsCopyCommandsKey(stroke.letter, stroke.ctrl, (shift & web::kShiftBit) != 0, stroke.alt)) {
         CopyCommands(*form);
         return web::kKeyHandled;
     }
     if (stroke.kind == KeyStroke::Kind::Tab && !stroke.ctrl && !stroke.alt) {
-        web::FocusNext(*form, control, (shift & 1) != 0);
+        web::FocusNext(*form, control, (shift & web::kShiftBit) != 0);
         return web::kKeyHandled;
     }
     if (IsAcceleratorStroke(stroke)) {

@@ -364,7 +364,8 @@ mergeInto(LibraryManager.library, {
         // A character the filter let through: the field takes it as typed.
         event.target.rovidexTyping = true;
       }
-      if (call.result === 0 && Page.kinds[control] === 4 &&
+      if (call.result === answer.kKeyDefault &&
+          Page.kinds[control] === PageCode.ControlKind.ListBox &&
           Page.moveInList(Page.elements[control], event)) {
         event.preventDefault();
       }
@@ -786,15 +787,19 @@ mergeInto(LibraryManager.library, {
     style.top = top + 'px';
     style.width = width + 'px';
     style.height = height + 'px';
-    if (Page.kinds[id] === 0) {
+    if (Page.kinds[id] === PageCode.ControlKind.Label) {
       // The lines on the window's surface stand in the page in reading order, top to bottom
       // and left to right, whatever order they were made in: a screen reader reads them so.
       const after = (other) => {
         const otherTop = parseFloat(other.style.top);
         return otherTop > top || (otherTop === top && parseFloat(other.style.left) > left);
       };
-      const next = [...element.parentElement.children].find((o) => o !== element && after(o));
-      element.parentElement.insertBefore(element, next || null);
+      const next = [...element.parentElement.children].find((o) => o !== element && after(o)) ||
+                   null;
+      // Moved only when out of place: a move makes the browser style the line anew.
+      if (element.nextElementSibling !== next) {
+        element.parentElement.insertBefore(element, next);
+      }
     }
   },
 
