@@ -25,14 +25,6 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-std::optional<int> NumberOf(std::string_view text) {
-    try {
-        return rtl::StrToInt(text);
-    } catch (const rtl::EConvertError&) {
-        return std::nullopt;
-    }
-}
-
 // Where a caption's accelerator letter stands: in the caption, and in the caption as shown.
 struct AcceleratorPlace {
     std::size_t inCaption;
@@ -57,18 +49,21 @@ std::optional<AcceleratorPlace> FindAccelerator(std::string_view caption) {
 } // namespace
 
 rtl::AnsiString WithoutAccelerator(std::string_view caption) {
-    rtl::AnsiString out;
-    out.reserve(caption.size());
+    // Written by index into a string made once: a call that may throw per character would each
+    // be a detour through JavaScript in the page.
+    rtl::AnsiString out(caption.size(), '\0');
+    std::size_t length = 0;
     for (std::size_t i = 0; i < caption.size(); ++i) {
         if (caption[i] == '&') {
             if (i + 1 < caption.size() && caption[i + 1] == '&') {
-                out.push_back('&');
+                out[length++] = '&';
                 ++i;
             }
             continue;
         }
-        out.push_back(caption[i]);
+        out[length++] = caption[i];
     }
+    out.resize(length);
     return out;
 }
 
@@ -139,7 +134,7 @@ bool SpinTakes(char typed, std::string_view decimalSeparator) {
 }
 
 int SpinValue(std::string_view text, int minValue, int maxValue) {
-    return std::clamp(NumberOf(text).value_or(minValue), minValue, maxValue);
+    return std::clamp(rtl::TryStrToInt(text).value_or(minValue), minValue, maxValue);
 }
 
 std::optional<int> SpinCorrection(std::string_view text, int minValue, int maxValue) {

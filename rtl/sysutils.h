@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -30,6 +31,10 @@ public:
 // else (the empty text, blanks, other characters, a value outside the 32-bit range) throws
 // EConvertError with the message "'<text>' is not a valid integer value".
 std::int32_t StrToInt(std::string_view text);
+
+// The same conversion for a text that is allowed not to be a number: nothing when StrToInt
+// would throw. Costs no exception, which where exceptions are emulated is a slow detour.
+std::optional<std::int32_t> TryStrToInt(std::string_view text) noexcept;
 
 // The decimal digits of value, with a leading minus sign when negative.
 AnsiString IntToStr(std::int32_t value);

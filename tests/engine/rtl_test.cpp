@@ -19,11 +19,13 @@ TEST(StrToInt, ConvertsDecimalIntegers) {
                  {"-2147483648", -2147483647 - 1}};
     for (const auto& c : cases) {
         EXPECT_EQ(rtl::StrToInt(c.text), c.value) << c.text;
+        EXPECT_EQ(rtl::TryStrToInt(c.text), c.value) << c.text;
     }
 }
 
 TEST(StrToInt, RefusesWhatIsNoIntegerWithThePlatformMessage) {
     for (const char* text : {"", "-", "+", " 1", "1 ", "12a", "0x10", "1.5", "2147483648", "--1"}) {
+        EXPECT_EQ(rtl::TryStrToInt(text), std::nullopt) << text;
         try {
             rtl::StrToInt(text);
             ADD_FAILURE() << "accepted '" << text << "'";
