@@ -1,5 +1,6 @@
-# Fills the page's template with the icon and the font, base64-encoded, at build time:
-#   cmake -DTEMPLATE=... -DICON=... -DFONT=... -DOUTPUT=... -P make-shell.cmake
+# Fills the page's template with the icons and the font, base64-encoded, at build time:
+#   cmake -DTEMPLATE=... -DICON=... -DWINDOW_ICON_16=... -DWINDOW_ICON_32=... -DFONT=...
+#         -DOUTPUT=... -P make-shell.cmake
 function(base64_of file variable)
     execute_process(COMMAND base64 -w0 ${file} OUTPUT_VARIABLE encoded RESULT_VARIABLE failed)
     if(failed)
@@ -8,6 +9,8 @@ function(base64_of file variable)
     set(${variable} "${encoded}" PARENT_SCOPE)
 endfunction()
 base64_of(${ICON} ICON_BASE64)
+base64_of(${WINDOW_ICON_16} WINDOW_ICON_16_BASE64)
+base64_of(${WINDOW_ICON_32} WINDOW_ICON_32_BASE64)
 if(EXISTS "${FONT}")
     base64_of(${FONT} FONT_BASE64)
 else()

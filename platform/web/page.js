@@ -484,13 +484,10 @@ mergeInto(LibraryManager.library, {
     frame.hidden = true;
     const bar = document.createElement('div');
     bar.className = 'rovidex-title';
-    const icon = document.createElement('img');
+    // Drawn by the page's style, and only decoration: nothing for a screen reader.
+    const icon = document.createElement('span');
     icon.className = 'rovidex-icon';
-    icon.alt = '';
-    const link = document.querySelector('link[rel="icon"]');
-    if (link) {
-      icon.src = link.href;
-    }
+    icon.setAttribute('aria-hidden', 'true');
     const caption = document.createElement('span');
     caption.className = 'rovidex-caption';
     const minimise = document.createElement('button');

@@ -220,9 +220,11 @@ async function answer(page, request) {
     }, args[0]);
   case 'icon':
     return page.evaluate((id) => {
+      // The title bar's picture, and the tab's.
       const icon = document.querySelector(`[data-rovidex-id="${id}"] .rovidex-icon`);
       const link = document.querySelector('link[rel="icon"]');
-      return icon && icon.src.startsWith('data:image/') && link ? 'yes' : 'no';
+      const drawn = icon && getComputedStyle(icon).backgroundImage.includes('data:image/png');
+      return drawn && icon.offsetWidth === 16 && link ? 'yes' : 'no';
     }, args[0]);
   case 'picture': {
     const folder = process.env.ROVIDEX_PICTURES;
