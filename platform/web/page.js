@@ -37,7 +37,13 @@ mergeInto(LibraryManager.library, {
     // --rovidex-scale to make up the rest.
     fit: function() {
       const desk = document.getElementById('rovidex-desk');
-      desk.style.zoom = '1';
+      const root = document.documentElement;
+      // Measured unzoomed. The zoom and the scale are written only when they change: either
+      // makes the browser work out the style of the whole page anew.
+      const zoomBefore = desk.style.zoom || '1';
+      if (zoomBefore !== '1') {
+        desk.style.zoom = '1';
+      }
       let width = 0;
       let height = 0;
       for (const frame of desk.children) {
@@ -45,16 +51,23 @@ mergeInto(LibraryManager.library, {
         height = Math.max(height, frame.offsetHeight);
       }
       if (width === 0) {
+        desk.style.zoom = zoomBefore === '1' ? '' : zoomBefore;
         return;
       }
-      const room = document.documentElement.clientWidth - 8;
+      const room = root.clientWidth - 8;
       let most = 1;
       if (matchMedia('(pointer: coarse)').matches) {
-        most = Math.max(1, Math.min(2, (document.documentElement.clientHeight - 8) / height));
+        most = Math.max(1, Math.min(2, (root.clientHeight - 8) / height));
       }
       Page.scale = Math.min(most, room / width);
-      desk.style.zoom = String(Page.scale);
-      document.documentElement.style.setProperty('--rovidex-scale', String(Page.scale));
+      const zoom = String(Page.scale);
+      if ((desk.style.zoom || '1') !== zoom) {
+        desk.style.zoom = zoom;
+      }
+      // The style reads 1 while the scale is unset.
+      if ((root.style.getPropertyValue('--rovidex-scale') || '1') !== zoom) {
+        root.style.setProperty('--rovidex-scale', zoom);
+      }
     },
 
     add: function(element, kind) {
@@ -856,6 +869,11 @@ mergeInto(LibraryManager.library, {
   web_label_widths: function(id, natural, available) {
     // The caption's natural width, measured unscaled, and the width the label gives it.
     const label = Page.elements[id];
+    HEAPF64[available >> 3] = parseFloat(label.style.width) || 0;
+    if (label.textContent === '') {
+      HEAPF64[natural >> 3] = 0;
+      return;
+    }
     if (!Page.canvas) {
       // Every label has the window's face: read from the first, as reading each label's style
       // would make the browser work out the whole page's style once per label it creates.
@@ -864,7 +882,6 @@ mergeInto(LibraryManager.library, {
       Page.canvas.font = style.fontSize + ' ' + style.fontFamily;
     }
     HEAPF64[natural >> 3] = Page.canvas.measureText(label.textContent).width;
-    HEAPF64[available >> 3] = parseFloat(label.style.width) || 0;
   },
 
   web_label_set_scale: function(id, scale) {
