@@ -110,19 +110,27 @@ async function nativeLoads() {
   try {
     for (let i = 0; i < RUNS; ++i) {
       const began = performance.now();
-      const program = spawn(nativeProgram, [], {env, stdio: 'ignore'});
+      const program = spawn(nativeProgram, [], {env, stdio: ['ignore', 'ignore', 'inherit']});
+      const ended = new Promise((done) => program.on('exit', done));
+      let exited = false;
+      ended.then(() => { exited = true; });
       for (;;) {
         try {
           execFileSync('xdotool', ['search', '--onlyvisible', '--name', TITLE],
                        {env, stdio: 'ignore'});
           break;
         } catch {
+          // A program that ended, or a window that never comes, is no time to wait for.
+          if (exited || performance.now() - began > 30000) {
+            program.kill();
+            throw new Error(`${nativeProgram} showed no window "${TITLE}" on the virtual screen`);
+          }
           await sleep(2);
         }
       }
       times.push(performance.now() - began);
       program.kill();
-      await new Promise((done) => program.on('exit', done));
+      await ended;
     }
   } finally {
     xvfb.kill();
