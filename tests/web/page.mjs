@@ -48,6 +48,9 @@ export async function openPage(options = {}) {
     deviceScaleFactor: options.deviceScaleFactor || 1,
     // The browser's language, which the platform's own words follow; English unless asked.
     locale: options.locale || 'en-GB',
+    // A high-contrast theme, as Windows' contrast themes give the browser.
+    forcedColors: options.forcedColors ? 'active' : 'none',
+    colorScheme: options.forcedColors ? 'dark' : 'light',
   });
   const page = await context.newPage();
   const requests = [];
