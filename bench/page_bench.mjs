@@ -100,11 +100,27 @@ function sleep(ms) {
 }
 
 // The Linux program on its own virtual X server: from its start until its window is mapped.
+// The server picks a free display itself and names it once it takes connections
+// (-displayfd), so that neither a display in use nor a slow start makes the program fail.
+async function startVirtualScreen() {
+  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1024x768x24', '-nolisten', 'tcp'],
+                     {stdio: ['ignore', 'ignore', 'inherit', 'pipe']});
+  const display = await new Promise((done, fail) => {
+    let text = '';
+    xvfb.stdio[3].on('data', (chunk) => {
+      text += chunk;
+      if (text.includes('\n')) {
+        done(`:${text.trim()}`);
+      }
+    });
+    xvfb.on('exit', () => fail(new Error('Xvfb ended before it took connections')));
+  });
+  return {xvfb, display};
+}
+
 async function nativeLoads() {
-  const xvfb = spawn('Xvfb', [':97', '-screen', '0', '1024x768x24', '-nolisten', 'tcp'],
-                     {stdio: 'ignore'});
-  await sleep(1000);
-  const env = {...process.env, DISPLAY: ':97'};
+  const {xvfb, display} = await startVirtualScreen();
+  const env = {...process.env, DISPLAY: display};
   delete env.WAYLAND_DISPLAY;
   const times = [];
   try {
