@@ -50,6 +50,7 @@ public:
         setWindowState(windowState() | Qt::WindowMinimized);
         minimiseUnreported = isVisible();
         restoredBeforeReport = false;
+        hiddenSinceMinimise = false;
     }
 
     void Restore() {
@@ -66,6 +67,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && watched == windowHandle()) {
+            FollowExposure(*windowHandle());
+        }
         if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
             static_cast<QWidget*>(watched)->window() == this) {
             const auto& press = static_cast<const QKeyEvent&>(*event);
@@ -118,11 +122,28 @@ protected:
     }
 
 private:
+    // A window manager that acts on the minimise after the program's restore has reached it
+    // hides the window and shows it again; the window system may read the state only once the
+    // window is back and report nothing. Once the window has been hidden and shown again, every
+    // report of the program's minimise has come, and a later one is the player's own.
+    void FollowExposure(const QWindow& handle) {
+        if (!minimiseUnreported) {
+            return;
+        }
+        if (!handle.isExposed()) {
+            hiddenSinceMinimise = true;
+        } else if (hiddenSinceMinimise && !windowState().testFlag(Qt::WindowMinimized)) {
+            minimiseUnreported = false;
+            restoredBeforeReport = false;
+        }
+    }
+
     TForm& form;
     // When the program restores the window before the window manager has reported it
     // minimised, the late report would leave the window minimised; it is restored again then.
     bool minimiseUnreported = false;
     bool restoredBeforeReport = false;
+    bool hiddenSinceMinimise = false;
 };
 
 // Says a text to a screen reader by appearing: an empty, see-through widget in the form's

@@ -91,6 +91,7 @@ class Session:
         self.program_log = os.path.join(self.work, "program.log")
         self.window = None
         self.display = None
+        self.window_manager = None
 
     # ---- Steps and failures ---------------------------------------------------------------
 
@@ -150,7 +151,7 @@ class Session:
         self.display = ":" + number
         self.env["DISPLAY"] = self.display
         self.env.pop("WAYLAND_DISPLAY", None)
-        self.start(["openbox"], "openbox.log")
+        self.window_manager = self.start(["openbox"], "openbox.log")
         self.wait_for("openbox", lambda: self.xdotool("search", "--classname", "^openbox",
                                                       check=False))
         # The pointer rests in a corner, away from the window and its hint.
