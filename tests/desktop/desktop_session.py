@@ -171,6 +171,13 @@ class Session:
     def active_window(self):
         return self.xdotool("getactivewindow", check=False)
 
+    def has_keyboard(self):
+        """The window is active and has the X input focus. The window manager names the
+        active window before a program that takes the focus itself (as Wine and Qt do when
+        offered it) has taken it: keys typed in between go to the window that had it."""
+        return (self.active_window() == self.window and
+                self.xdotool("getwindowfocus", check=False) == self.window)
+
     def picture(self, name):
         screen = os.path.join(self.work, "Xvfb_screen0")
         if not os.path.exists(screen):
@@ -291,7 +298,7 @@ class Session:
                               seconds=90)
         self.window = found[0]
         self.step("wait until the window manager made the window active")
-        self.wait_for("the window to be active", lambda: self.active_window() == self.window)
+        self.wait_for("the window to be active with the keyboard", self.has_keyboard)
 
     def minimise_and_restore(self):
         self.step("the window manager minimises the window")
@@ -300,8 +307,7 @@ class Session:
                       lambda: self.active_window() != self.window)
         self.step("the window manager restores and activates the window")
         self.xdotool("windowactivate", "--sync", self.window, check=False)
-        self.wait_for("the window to be active again",
-                      lambda: self.active_window() == self.window)
+        self.wait_for("the window to be active again with the keyboard", self.has_keyboard)
 
     def after_search(self):
         """A search that lasts minimises the window, with its progress in the title, and
@@ -312,7 +318,7 @@ class Session:
         steady_since = [None]
 
         def steady():
-            back = (self.active_window() == self.window and
+            back = (self.has_keyboard() and
                     self.xdotool("getwindowname", self.window, check=False) == TITLE)
             if not back:
                 steady_since[0] = None
