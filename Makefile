@@ -1,7 +1,10 @@
 # The two commands of the README, and a few conveniences around CMake.
 #   make run      install what is missing, build the program and start it
 #   make test     install what is missing, and run the whole suite: linux-test, windows-test,
-#                 web-test, fuzz-test and release-check
+#                 web-test, fuzz-test and release-check side by side, each part's output in
+#                 $(TEST_LOG_DIR)/<part>.log, and a table of their times and results at the end
+#   make check    the developer's quick loop: the engine's tests and the window tests in a
+#                 Release build of the Linux program, in $(CHECK_BUILD_DIR)
 #   make linux-test    build with the sanitizers and run the tests of the Linux program
 #   make package  install what is missing, build the Debian package in $(PACKAGE_BUILD_DIR)
 #   make windows       cross-build the Windows program, $(WINDOWS_BUILD_DIR)/app/rovidex.exe
@@ -27,6 +30,8 @@ WEB_BENCH_BUILD_DIR ?= build-web-bench
 FUZZ_BUILD_DIR    ?= build-fuzz
 FUZZ_SECONDS      ?= 60
 RELEASE_BUILD_DIR ?= build-release
+CHECK_BUILD_DIR   ?= build-check
+TEST_LOG_DIR      ?= build-logs
 DIST_DIR          ?= dist
 CMAKE_FLAGS       ?=
 
@@ -34,8 +39,13 @@ CMAKE_FLAGS       ?=
 # own default. MAKEFLAGS carries -jN only while the recipes run, so this is expanded there.
 build_jobs = $(patsubst -j%,%,$(lastword $(filter -j%,$(MAKEFLAGS))))
 with_jobs = $(if $(build_jobs),CMAKE_BUILD_PARALLEL_LEVEL=$(build_jobs))
+# CTest runs as many tests at a time as there are cores; tests that share something (a Wine
+# desktop, the Orca screen reader) say so with a resource lock, and CTest runs those one at a
+# time.
+TEST_JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+ctest = ctest --output-on-failure --parallel $(TEST_JOBS) --test-dir
 
-.PHONY: run test linux-test bench package build configure clean windows windows-test \
+.PHONY: run test check linux-test bench package build configure clean windows windows-test \
         windows-zip windows-configure web web-test web-configure web-bench fuzz fuzz-test \
         fuzz-configure release release-check
 
@@ -56,14 +66,29 @@ configure:
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DROVIDEX_BUILD_TESTS=OFF \
 	    -DROVIDEX_BUILD_BENCH=OFF $(CMAKE_FLAGS)
 
-test: linux-test windows-test web-test fuzz-test release-check
+# The parts share nothing but the installed packages: each builds in a folder of its own. So
+# everything is installed first, once, and then the parts run side by side.
+test_parts = linux-test windows-test web-test fuzz-test release-check
+test:
+	$(deps) linux-test windows-test web-test fuzz release-check
+	MAKE="$(MAKE)" ./scripts/run-parts $(TEST_LOG_DIR) $(test_parts)
+
+# A Release build without the sanitizers builds quicker and runs the engine's full sweep in
+# seconds; the window tests run on Qt's offscreen platform. No test that needs a desktop, a
+# browser or Wine.
+check:
+	$(deps) linux-test
+	cmake -S . -B $(CHECK_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DROVIDEX_BUILD_BENCH=OFF \
+	    $(CMAKE_FLAGS)
+	$(with_jobs) cmake --build $(CHECK_BUILD_DIR) --target engine_tests window_tests
+	$(ctest) $(CHECK_BUILD_DIR) -R '^(engine_tests|window_tests)$$'
 
 linux-test:
 	$(deps) linux-test
 	cmake -S . -B $(TEST_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DROVIDEX_SANITIZE=ON \
 	    -DROVIDEX_BUILD_BENCH=OFF $(CMAKE_FLAGS)
 	$(with_jobs) cmake --build $(TEST_BUILD_DIR)
-	ctest --test-dir $(TEST_BUILD_DIR) --output-on-failure
+	$(ctest) $(TEST_BUILD_DIR)
 
 bench:
 	$(deps) bench
@@ -93,7 +118,7 @@ windows: windows-configure
 windows-test: windows-configure
 	$(with_jobs) cmake --build $(WINDOWS_BUILD_DIR)
 	./scripts/wine-prefix $(WINDOWS_BUILD_DIR)/wine-prefix
-	ctest --test-dir $(WINDOWS_BUILD_DIR) --output-on-failure
+	$(ctest) $(WINDOWS_BUILD_DIR)
 
 windows-zip: windows
 	./packaging/make-windows-zip $(WINDOWS_BUILD_DIR)
@@ -114,7 +139,7 @@ web: web-configure
 web-test: web-configure
 	cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund
 	$(with_jobs) cmake --build $(WEB_BUILD_DIR)
-	ctest --test-dir $(WEB_BUILD_DIR) --output-on-failure
+	$(ctest) $(WEB_BUILD_DIR)
 
 # The page's timings against the native program's, as ratios: a Release build of each, in
 # folders of their own, so that neither the page's tests nor `make run` are reconfigured; and its
@@ -155,7 +180,7 @@ fuzz-configure:
 
 fuzz-test: fuzz-configure
 	$(with_jobs) cmake --build $(FUZZ_BUILD_DIR)
-	ctest --test-dir $(FUZZ_BUILD_DIR) -L fuzz --output-on-failure
+	$(ctest) $(FUZZ_BUILD_DIR) -L fuzz
 
 fuzz: fuzz-configure
 	$(with_jobs) cmake --build $(FUZZ_BUILD_DIR)
@@ -175,5 +200,5 @@ release-check:
 	$(with_jobs) ./tests/release/check-reproducible $(RELEASE_BUILD_DIR)-check
 
 clean:
-	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR) $(PACKAGE_BUILD_DIR) $(WINDOWS_BUILD_DIR) $(WEB_BUILD_DIR) \
+	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR) $(CHECK_BUILD_DIR) $(TEST_LOG_DIR) $(PACKAGE_BUILD_DIR) $(WINDOWS_BUILD_DIR) $(WEB_BUILD_DIR) \
 	    $(WEB_BENCH_BUILD_DIR) $(FUZZ_BUILD_DIR) $(RELEASE_BUILD_DIR) $(RELEASE_BUILD_DIR)-check
