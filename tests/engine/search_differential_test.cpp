@@ -156,6 +156,14 @@ struct MapCase {
 
 class EveryTarget : public ::testing::TestWithParam<MapCase> {};
 
+// Of the targets out of reach, the sweep searches every one, or every n-th where the build makes
+// each search slow; those it searches must still end on the last candidate.
+#ifdef ROVIDEX_OUT_OF_REACH_STRIDE
+constexpr int kOutOfReachStride = ROVIDEX_OUT_OF_REACH_STRIDE;
+#else
+constexpr int kOutOfReachStride = 1;
+#endif
+
 // Every board as the target, from two starts, at three and four presses. The plain walk takes
 // all candidates for each target out of reach, far too long under the sanitizers for all of
 // them, so every target's candidate is checked against one walk for all targets, and the whole
@@ -178,6 +186,9 @@ TEST_P(EveryTarget, GivesThePlainSearchsCandidate) {
                     reached += expected != 0;
                     ASSERT_TRUE(
                         SearchesAgree(map, maxPresses, BoardText(start), BoardText(target)));
+                    continue;
+                }
+                if (outOfReach % kOutOfReachStride != 0) {
                     continue;
                 }
                 PuzzleState s;
