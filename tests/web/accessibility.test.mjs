@@ -194,9 +194,10 @@ test('on a touch screen a swipe scrolls the listing', async () => {
                      {type: 'touchMove', touchPoints: [{x, y: y - step * 12}]});
     }
     await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+    // The scroll follows the touch events, later on a loaded machine: the test waits for it.
     await page.waitForFunction(() => document.querySelector('[role="listbox"]').scrollTop > 0,
-                               null, {timeout: 2000}).catch(() => {});
-    assert.ok((await scroll()).top > 0, 'the swipe scrolled the list');
+                               null, {timeout: 60000})
+      .catch(() => assert.fail('the swipe did not scroll the list within 60 s'));
   } finally {
     await session.close();
   }

@@ -183,7 +183,8 @@ async function answer(page, request) {
     await page.mouse.move(x, y);
     const hint = page.locator('.rovidex-hint');
     try {
-      await hint.waitFor({state: 'visible', timeout: 3000});
+      // Every caller expects a hint: the bound only ends a page that never shows one.
+      await hint.waitFor({state: 'visible', timeout: 30000});
     } catch {
       return '';
     }

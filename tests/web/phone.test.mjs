@@ -109,9 +109,10 @@ test('on a phone the window fits, and inserted text passes the key filter', asyn
     assert.deepEqual(await fits(), {sideways: false, inside: true});
     // A screen narrower than the window itself (a small phone, a split screen) zooms it down.
     await page.setViewportSize({width: 240, height: 480});
-    // The page fits the window when the browser reports the resize, which may come a frame late.
+    // The page fits the window when the browser reports the resize, which may come a frame
+    // late, or much later on a loaded machine: the test waits for the refit itself.
     await page.waitForFunction(() => document.querySelector('#rovidex-desk').style.zoom !== '1',
-                               null, {timeout: 2000}).catch(() => {});
+                               null, {timeout: 60000});
     assert.deepEqual(await fits(), {sideways: false, inside: true}, 'at 240 pixels');
     await picture(page, 'narrow-screen');
     await page.setViewportSize(PHONE.viewport);

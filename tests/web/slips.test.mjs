@@ -225,7 +225,11 @@ describe('leaving the page asks only while a game is under way', () => {
             answer = (dialog) => dialog.dismiss().then(done);
           });
           await page.close({runBeforeUnload: true});
-          await Promise.race([stayed, new Promise((done) => setTimeout(done, 10000))]);
+          let waited;
+          await Promise.race([stayed, new Promise((done, fail) => {
+            waited = setTimeout(() => fail(new Error(
+              `no question came within 60 s of closing the tab (asked: ${asked})`)), 60000);
+          })]).finally(() => clearTimeout(waited));
           assert.deepEqual(asked, ['beforeunload'], 'closing the tab asks');
           assert.equal(page.isClosed(), false);
           assert.deepEqual(await state(page), before);

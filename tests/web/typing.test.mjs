@@ -120,12 +120,12 @@ describe('the number fields', () => {
     await page.mouse.move(box.x + 5, box.y + 5);
     await page.mouse.move(box.x + 10, box.y + 8);
     const hint = page.locator('.rovidex-hint');
-    await hint.waitFor({state: 'visible', timeout: 2000});
+    await hint.waitFor({state: 'visible', timeout: 30000});
     const lines = (await hint.textContent()).split('\n');
     assert.equal(lines.length, 3);
     assert.match(lines[2], /^Email: /);
     await picture(page, 'hint');
-    await hint.waitFor({state: 'hidden', timeout: 4000});
+    await hint.waitFor({state: 'hidden', timeout: 30000});
     await page.mouse.move(0, 0);
   });
 });
