@@ -15,7 +15,7 @@ namespace {
 class LastCaptionDisplay : public engine::SearchDisplay {
 public:
     void EnterSearchingAppearance() override {}
-    void SetCaption(const rtl::AnsiString& caption) override { lastCaption = caption; }
+    void ShowProgressCaption(const rtl::AnsiString& caption) override { lastCaption = caption; }
     void RestoreNormalAppearance() override {}
 
     int LastPercent() const {

@@ -16,7 +16,7 @@ namespace {
 class SilentDisplay : public engine::SearchDisplay {
 public:
     void EnterSearchingAppearance() override {}
-    void SetCaption(const rtl::AnsiString& caption) override {
+    void ShowProgressCaption(const rtl::AnsiString& caption) override {
         benchmark::DoNotOptimize(caption.data());
     }
     void RestoreNormalAppearance() override {}

@@ -13,7 +13,7 @@ namespace {
 class NoDisplay : public engine::SearchDisplay {
 public:
     void EnterSearchingAppearance() override {}
-    void SetCaption(const rtl::AnsiString&) override {}
+    void ShowProgressCaption(const rtl::AnsiString&) override {}
     void RestoreNormalAppearance() override {}
 };
 

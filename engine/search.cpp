@@ -56,7 +56,7 @@ void FindFirstCandidate(PuzzleState& s, SearchDisplay& display, std::uint8_t max
     // the found candidate's is shown once.
     const std::int32_t lastPercent = found * 100 / s.CandidateLimit;
     for (std::int32_t percent = 1; percent <= lastPercent; ++percent) {
-        display.SetCaption(ProgressCaption(percent));
+        display.ShowProgressCaption(ProgressCaption(percent));
     }
 
     if (const std::int32_t turning = LastTurningCandidateBefore(s, maxPresses, found)) {
@@ -125,7 +125,7 @@ std::int32_t RunPressSequenceSearch(PuzzleState& s, SearchDisplay& display, cons
 
     std::copy(ops.begin(), ops.end(), s.SearchMap.begin() + 1);
     display.EnterSearchingAppearance();
-    display.SetCaption(ProgressCaption(0));
+    display.ShowProgressCaption(ProgressCaption(0));
 
     s.StartNumber = start;
     s.WorkNumber = start;

@@ -13,7 +13,9 @@ public:
 
     // Minimised, kept on top of other windows, the system menu as the only border icon.
     virtual void EnterSearchingAppearance() = 0;
-    virtual void SetCaption(const rtl::AnsiString& caption) = 0;
+    // The progress in the window's caption. Not named after the form's own SetCaption, which
+    // the window would otherwise hide by implementing this.
+    virtual void ShowProgressCaption(const rtl::AnsiString& caption) = 0;
     // The window's usual appearance as it was made, its title back in the caption.
     virtual void RestoreNormalAppearance() = 0;
 };

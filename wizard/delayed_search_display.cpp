@@ -12,7 +12,7 @@ void DelayedSearchDisplay::EnterSearchingAppearance() {
     shown = false;
 }
 
-void DelayedSearchDisplay::SetCaption(const rtl::AnsiString& caption) {
+void DelayedSearchDisplay::ShowProgressCaption(const rtl::AnsiString& caption) {
     // Captions before the delay are dropped: each one replaces the last, so the latest is all
     // the window would have shown.
     if (!shown && clock() - searchBegan >= kDelay) {
@@ -20,7 +20,7 @@ void DelayedSearchDisplay::SetCaption(const rtl::AnsiString& caption) {
         window.EnterSearchingAppearance();
     }
     if (shown) {
-        window.SetCaption(caption);
+        window.ShowProgressCaption(caption);
     }
 }
 

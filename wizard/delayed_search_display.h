@@ -21,7 +21,7 @@ public:
     DelayedSearchDisplay(engine::SearchDisplay& shownOn, Clock now);
 
     void EnterSearchingAppearance() override;
-    void SetCaption(const rtl::AnsiString& caption) override;
+    void ShowProgressCaption(const rtl::AnsiString& caption) override;
     void RestoreNormalAppearance() override;
 
 private:

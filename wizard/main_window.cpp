@@ -19,7 +19,7 @@ constexpr int kClientHeight = 233;
 } // namespace
 
 TForm1::TForm1() : TForm(kClientWidth, kClientHeight) {
-    TForm::SetCaption(rtl::AnsiString(texts::kTitle));
+    SetCaption(rtl::AnsiString(texts::kTitle));
     CreateControls();
 }
 
@@ -195,15 +195,15 @@ void TForm1::EnterSearchingAppearance() {
     SetFormStyle(platform::fsStayOnTop);
 }
 
-void TForm1::SetCaption(const rtl::AnsiString& text) {
-    TForm::SetCaption(text);
+void TForm1::ShowProgressCaption(const rtl::AnsiString& text) {
+    SetCaption(text);
 }
 
 void TForm1::RestoreNormalAppearance() {
     SetFormStyle(platform::fsNormal);
     SetBorderIcons({platform::biSystemMenu, platform::biMinimize});
     SetWindowState(platform::wsNormal);
-    TForm::SetCaption(rtl::AnsiString(texts::kTitle));
+    SetCaption(rtl::AnsiString(texts::kTitle));
 }
 
 } // namespace wizard

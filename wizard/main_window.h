@@ -78,7 +78,7 @@ public:
 
     // The searching appearance, put on at once.
     void EnterSearchingAppearance() override;
-    void SetCaption(const rtl::AnsiString& text) override;
+    void ShowProgressCaption(const rtl::AnsiString& text) override;
     void RestoreNormalAppearance() override;
 
     void DoCreate() override { FormCreate(this); }

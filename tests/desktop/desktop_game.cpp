@@ -55,7 +55,7 @@ std::string Utf8(std::string_view text) {
 class SilentDisplay : public engine::SearchDisplay {
 public:
     void EnterSearchingAppearance() override {}
-    void SetCaption(const rtl::AnsiString&) override {}
+    void ShowProgressCaption(const rtl::AnsiString&) override {}
     void RestoreNormalAppearance() override {}
 };
 

@@ -30,7 +30,7 @@ constexpr ButtonMap kRepeats = {5, 1, 5, 1, 6, 6};
 class CollapsingDisplay : public engine::SearchDisplay {
 public:
     void EnterSearchingAppearance() override { events.push_back("enter"); }
-    void SetCaption(const rtl::AnsiString& caption) override {
+    void ShowProgressCaption(const rtl::AnsiString& caption) override {
         if (caption != lastCaption) {
             events.push_back(caption);
             lastCaption = caption;
@@ -48,7 +48,7 @@ private:
 class NullDisplay : public engine::SearchDisplay {
 public:
     void EnterSearchingAppearance() override {}
-    void SetCaption(const rtl::AnsiString&) override {}
+    void ShowProgressCaption(const rtl::AnsiString&) override {}
     void RestoreNormalAppearance() override {}
 };
 

@@ -30,7 +30,7 @@ constexpr std::int32_t kExhaustiveCandidates = 7776; // 6^5
 class CountingDisplay : public engine::SearchDisplay {
 public:
     void EnterSearchingAppearance() override { ++entered; }
-    void SetCaption(const rtl::AnsiString& /*caption*/) override {}
+    void ShowProgressCaption(const rtl::AnsiString& /*caption*/) override {}
     void RestoreNormalAppearance() override { ++restored; }
 
     int entered = 0;

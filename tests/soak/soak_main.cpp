@@ -405,7 +405,7 @@ bool Soak::FinalSearchWouldFindNothing() const {
     }
     struct Unseen : engine::SearchDisplay {
         void EnterSearchingAppearance() override {}
-        void SetCaption(const rtl::AnsiString&) override {}
+        void ShowProgressCaption(const rtl::AnsiString&) override {}
         void RestoreNormalAppearance() override {}
     } unseen;
     engine::PuzzleState scratch{};

@@ -13,7 +13,7 @@ void EnumerateCandidates(engine::PuzzleState& s, engine::SearchDisplay& display,
     while (s.WorkNumber != s.TargetNumber && s.Candidate != s.CandidateLimit) {
         ++s.Candidate;
         engine::TryCandidate(s, maxPresses);
-        display.SetCaption(engine::ProgressCaption(s.Candidate * 100 / s.CandidateLimit));
+        display.ShowProgressCaption(engine::ProgressCaption(s.Candidate * 100 / s.CandidateLimit));
     }
 }
 

@@ -14,7 +14,7 @@ public:
         events.push_back("enter");
         searching = true;
     }
-    void SetCaption(const rtl::AnsiString& caption) override {
+    void ShowProgressCaption(const rtl::AnsiString& caption) override {
         events.push_back(caption);
         captions.push_back(caption);
     }

@@ -202,7 +202,7 @@ TEST(DelayedSearchDisplay, PassesOnlyWhatASearchAsksForOnceItHasLasted) {
             } else if (request == "restore") {
                 delayed.RestoreNormalAppearance();
             } else {
-                delayed.SetCaption(request);
+                delayed.ShowProgressCaption(request);
             }
         }
         EXPECT_EQ(window.events, c.reaching) << c.name;
