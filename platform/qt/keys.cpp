@@ -56,10 +56,6 @@ KeyStroke StrokeOf(const QKeyEvent& event) {
     return key;
 }
 
-bool IsAcceleratorKey(const QKeyEvent& event) {
-    return IsAcceleratorStroke(StrokeOf(event));
-}
-
 namespace {
 
 // Notes the last key release, and whether the last stroke offered as a shortcut repeats.

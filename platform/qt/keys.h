@@ -14,9 +14,6 @@ TShiftState ShiftOf(Qt::KeyboardModifiers modifiers);
 // A key press as the neutral rules see it.
 KeyStroke StrokeOf(const QKeyEvent& event);
 
-// Alt with a key, without Ctrl (which together are AltGr): an accelerator, never typing.
-bool IsAcceleratorKey(const QKeyEvent& event);
-
 // Starts watching the application's key strokes, for IsRepeatStroke and ShortcutStrokeRepeats.
 void WatchKeyStrokes();
 
