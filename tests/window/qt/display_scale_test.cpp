@@ -126,7 +126,7 @@ void WhileMessageShows(const std::function<void()>& action,
     timer.setInterval(10);
     QObject::connect(&timer, &QTimer::timeout, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            if (!seen && QTest::qWaitForWindowExposed(box)) {
+            if (!seen && QTest::qWaitForWindowExposed(box, 30'000)) {
                 seen = true;
                 inspect(*box);
             }
@@ -347,9 +347,8 @@ TEST_F(ScreenChange, WindowTakesTheFontOfTheScreenItMovesToAndBack) {
     QWidget* window = WidgetOf(*form);
     const auto moveTo = [window](QScreen* screen) {
         window->move(screen->geometry().center() - window->rect().center());
-        for (int i = 0; i < 100 && window->screen() != screen; ++i) {
-            QTest::qWait(10);
-        }
+        // Bounded only so that a window that never moves ends the test.
+        QTest::qWaitFor([window, screen] { return window->screen() == screen; }, 30'000);
         ASSERT_EQ(window->screen(), screen);
         // As after a message box: the window has the keyboard, and boxes open over it.
         QApplication::setActiveWindow(window);
@@ -420,7 +419,7 @@ void PrintInk(const std::string& what, const Ink& ink) {
 int PrintInkSamples() {
     wizard::TForm1 window;
     window.DoCreate();
-    if (!QTest::qWaitForWindowExposed(WidgetOf(window))) {
+    if (!QTest::qWaitForWindowExposed(WidgetOf(window), 30'000)) {
         return 4;
     }
     QApplication::setActiveWindow(WidgetOf(window));

@@ -29,6 +29,10 @@
 namespace testing_support {
 namespace {
 
+// The waits end as soon as what they wait for happens; the bound only ends a test that would
+// hang, with room for a machine loaded with other builds and tests.
+constexpr int kWaitMs = 30'000;
+
 Qt::KeyboardModifiers ModifiersOf(platform::TShiftState shift) {
     using platform::TShiftFlag;
     Qt::KeyboardModifiers modifiers;
@@ -113,7 +117,7 @@ class QtDriver : public WindowDriver {
 public:
     void Started(platform::TForm& form) override {
         shownWindow = platform::WidgetOf(form);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(shownWindow));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(shownWindow, kWaitMs));
         QApplication::setActiveWindow(shownWindow);
     }
 
@@ -226,13 +230,14 @@ public:
         QWindow* handle = window->windowHandle();
         ASSERT_NE(handle, nullptr);
         handle->setWindowStates(Qt::WindowMinimized);
-        EXPECT_TRUE(QTest::qWaitFor([window] { return window->isMinimized(); }))
+        EXPECT_TRUE(QTest::qWaitFor([window] { return window->isMinimized(); }, kWaitMs))
             << "the window was not minimised";
         handle->setWindowStates(Qt::WindowNoState);
         handle->requestActivate();
-        EXPECT_TRUE(QTest::qWaitFor([window] {
-            return !window->isMinimized() && QApplication::activeWindow() == window;
-        })) << "the window was not restored and active";
+        EXPECT_TRUE(QTest::qWaitFor(
+            [window] { return !window->isMinimized() && QApplication::activeWindow() == window; },
+            kWaitMs))
+            << "the window was not restored and active";
     }
 
     void FocusWindowItself(platform::TForm& form) override {

@@ -189,7 +189,7 @@ TEST_F(QtWindow, TheSpinFieldsHeldArrowRepeats) {
     ASSERT_NO_FATAL_FAILURE(ShowMaxPressesPage());
     QWidget* spin = WidgetOf(*form->SpinEdit1);
     QTest::mousePress(spin, Qt::LeftButton, Qt::NoModifier, SpinArrow(QStyle::SC_SpinBoxDown));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return form->SpinEdit1->Value() == 3; }))
+    EXPECT_TRUE(QTest::qWaitFor([this] { return form->SpinEdit1->Value() == 3; }, 30'000))
         << "stopped at " << form->SpinEdit1->Value();
     QTest::mouseRelease(spin, Qt::LeftButton, Qt::NoModifier, SpinArrow(QStyle::SC_SpinBoxDown));
     EXPECT_EQ(form->SpinEdit1->Text(), "3");

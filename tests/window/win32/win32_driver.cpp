@@ -24,12 +24,13 @@ namespace {
 using platform::win32::Narrow;
 using platform::win32::Widen;
 
-constexpr DWORD kWaitForWindowMs = 5000;
-// Longer than the hint's pause of 500 ms, with room for a slow machine.
-constexpr DWORD kWaitForHintMs = 5000;
+// The waits end as soon as what they wait for happens; the bounds only end a test that would
+// hang, with room for a machine loaded with other builds and tests.
+constexpr DWORD kWaitForWindowMs = 30'000;
+constexpr DWORD kWaitForHintMs = 30'000;
 constexpr UINT kAnswerEveryMs = 10;
 // How many timer ticks a context menu may stay open without its Paste being found.
-constexpr int kMenuPatienceTicks = 200;
+constexpr int kMenuPatienceTicks = 3000;
 
 // Handles every waiting message, and those that handling posts, until none is left.
 void Pump() {
