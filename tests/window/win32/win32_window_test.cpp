@@ -431,7 +431,8 @@ TEST_F(Win32Window, SolutionListScrollsSidewaysOnlyForALineWiderThanTheList) {
     };
 
     // A listing of nine presses: more lines than the list shows at once, so the vertical bar
-    // narrows it, but none wider than the list.
+    // narrows it, and the sideways bar exactly when a line is wider than what is left. Whether
+    // its last lines fit depends on the font's widths to a few pixels.
     form->Edit1->SetText("012345");
     form->Edit2->SetText("054321");
     form->State.StartNumber = 12345;
@@ -447,22 +448,41 @@ TEST_F(Win32Window, SolutionListScrollsSidewaysOnlyForALineWiderThanTheList) {
         form->ShowSolution();
         ASSERT_EQ(form->ListBox1->Items().Count(), 20);
         EXPECT_TRUE(BarShown(list, OBJID_VSCROLL));
-        EXPECT_FALSE(BarShown(list, OBJID_HSCROLL));
         expectBarFits(widestLine());
         if (dpi == 96) {
             SavePicture("solution-listing-nine-presses");
         }
     }
-    // The list fits its lines anew when the window moves to another density with them.
-    moveTo(96);
-    EXPECT_FALSE(BarShown(list, OBJID_HSCROLL));
-    expectBarFits(widestLine());
 
-    // A line wider than the list brings the bar.
+    // As many lines, none wider than the narrowed list: no sideways bar, also once the window
+    // has moved to another density with them and back. The widest takes nine tenths of the
+    // list at 96 dpi, so a list that kept its 144 dpi width there would show the bar.
+    moveTo(96);
+    form->ListBox1->Clear();
+    for (int i = 1; i < 20; ++i) {
+        form->ListBox1->Items().Add("Line " + std::to_string(i));
+    }
+    RECT narrowed{};
+    GetClientRect(list, &narrowed);
+    std::string fitting = "Fits";
+    while (driver->TextWidth(*form->ListBox1, fitting + " and fits") < narrowed.right * 9 / 10) {
+        fitting += " and fits";
+    }
+    form->ListBox1->Items().Add(fitting);
+    for (const UINT dpi : {96u, 144u, 96u}) {
+        SCOPED_TRACE(dpi);
+        moveTo(dpi);
+        EXPECT_TRUE(BarShown(list, OBJID_VSCROLL));
+        EXPECT_FALSE(BarShown(list, OBJID_HSCROLL));
+        expectBarFits(widestLine());
+    }
+
+    // A line wider than the list brings the bar; half as wide again, it stays wider at every
+    // density, whose fonts need not grow exactly as the list does.
     std::string wide = "Wide";
     RECT client{};
     GetClientRect(list, &client);
-    while (driver->TextWidth(*form->ListBox1, wide) <= client.right + 20) {
+    while (driver->TextWidth(*form->ListBox1, wide) <= client.right * 3 / 2) {
         wide += " and wider";
     }
     form->ListBox1->Items().Add(wide);
