@@ -59,8 +59,9 @@ void ShowMenu(HWND list, TListBox& control, LPARAM at) {
     }
 }
 
-// The room beside a line's text: the list draws it a pixel or two in from its left edge.
-constexpr LONG kTextIndent = 2;
+// The room beside a line's text: the list draws it a pixel in from its left edge, so a line
+// one pixel narrower than the list fits.
+constexpr LONG kTextIndent = 1;
 
 LONG WidestLine(HWND list) {
     const HDC dc = GetDC(list);

@@ -2,10 +2,13 @@
 // the font and the density, the hint's timing, the resources the program carries, Enter and
 // Escape as a dialog box knows them, Space as a button knows it, and the owner of the message
 // boxes.
+#include "case_name.h"
+#include "child_process.h"
 #include "message_boxes.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/rules.h"
+#include "platform/win32/dpi.h"
 #include "platform/win32/native.h"
 #include "platform/win32/text.h"
 #include "window_fixture.h"
@@ -13,7 +16,10 @@
 
 #include <algorithm>
 #include <commctrl.h>
+#include <cstdio>
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 #include <windows.h>
 
@@ -154,6 +160,18 @@ TEST_F(Win32Window, FontIsTheOutlineDialogFontAtEightPoints) {
         EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(WindowOf(control), WM_GETFONT, 0, 0)),
                   native.font);
     }
+    // The face the system gave for it is an outline face: a bitmap one has its few sizes and
+    // one code page's letters only.
+    const HDC dc = GetDC(Window());
+    const HGDIOBJ was = SelectObject(dc, native.font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    wchar_t face[LF_FACESIZE] = {};
+    GetTextFaceW(dc, LF_FACESIZE, face);
+    SelectObject(dc, was);
+    ReleaseDC(Window(), dc);
+    EXPECT_NE(metrics.tmPitchAndFamily & (TMPF_TRUETYPE | TMPF_VECTOR), 0)
+        << "a bitmap face: " << platform::win32::Narrow(face);
 }
 
 TEST_F(Win32Window, LayoutAndFontFollowTheMonitorsDensity) {
@@ -163,30 +181,51 @@ TEST_F(Win32Window, LayoutAndFontFollowTheMonitorsDensity) {
         SendMessageW(Window(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
                      reinterpret_cast<LPARAM>(&suggested));
     };
-    moveTo(144);
-    RECT client{};
-    GetClientRect(Window(), &client);
-    EXPECT_EQ(client.right, 438);
-    EXPECT_EQ(client.bottom, 350);
-    LOGFONTW font{};
-    GetObjectW(form->GetNative().font, sizeof font, &font);
-    EXPECT_EQ(font.lfHeight, -16);
-    const RECT edit = PlaceOf(WindowOf(form->Edit1));
-    EXPECT_EQ(edit.left, 23);
-    EXPECT_EQ(edit.top, 260);
-    EXPECT_EQ(edit.right - edit.left, 120);
-    EXPECT_EQ(edit.bottom - edit.top, 31);
-    // In pixels of the 96 dpi design nothing moved.
-    EXPECT_EQ(driver->BoundsOf(*form->Edit1), (Bounds{15, 173, 80, 21}));
-    EXPECT_EQ(driver->BoundsOf(*form->SpinEdit1), (Bounds{218, 172, 41, 22}));
-    EXPECT_EQ(driver->ClientBounds(*form), (Bounds{0, 0, 292, 233}));
-    SavePicture("start-page-144-dpi");
-
-    moveTo(96);
-    GetClientRect(Window(), &client);
-    EXPECT_EQ(client.right, 292);
-    EXPECT_EQ(client.bottom, 233);
-    EXPECT_EQ(PlaceOf(WindowOf(form->Edit1)).left, 15);
+    // In the screen's pixels at each density; back at 96 dpi last, where the window began.
+    const struct {
+        UINT dpi;
+        SIZE client;
+        LONG fontHeight;
+        RECT edit;
+    } densities[] = {
+        {144, {438, 350}, -16, {23, 260, 143, 291}},
+        {192, {584, 466}, -21, {30, 346, 190, 388}},
+        {96, {292, 233}, -11, {15, 173, 95, 194}},
+    };
+    const std::string line = form->Label1->Caption();
+    std::vector<std::pair<UINT, int>> lineWidths;
+    for (const auto& at : densities) {
+        SCOPED_TRACE(at.dpi);
+        moveTo(at.dpi);
+        RECT client{};
+        GetClientRect(Window(), &client);
+        EXPECT_EQ(client.right, at.client.cx);
+        EXPECT_EQ(client.bottom, at.client.cy);
+        LOGFONTW font{};
+        GetObjectW(form->GetNative().font, sizeof font, &font);
+        EXPECT_EQ(font.lfHeight, at.fontHeight);
+        const RECT edit = PlaceOf(WindowOf(form->Edit1));
+        EXPECT_EQ(edit.left, at.edit.left);
+        EXPECT_EQ(edit.top, at.edit.top);
+        EXPECT_EQ(edit.right, at.edit.right);
+        EXPECT_EQ(edit.bottom, at.edit.bottom);
+        // In pixels of the 96 dpi design nothing moved.
+        EXPECT_EQ(driver->BoundsOf(*form->Edit1), (Bounds{15, 173, 80, 21}));
+        EXPECT_EQ(driver->BoundsOf(*form->SpinEdit1), (Bounds{218, 172, 41, 22}));
+        EXPECT_EQ(driver->ClientBounds(*form), (Bounds{0, 0, 292, 233}));
+        lineWidths.emplace_back(at.dpi, driver->TextWidth(*form->Label1, line));
+        std::printf("first line at %u dpi: %d px in a window %ld px wide\n", at.dpi,
+                    lineWidths.back().second, client.right);
+        SavePicture("start-page-" + std::to_string(at.dpi) + "-dpi");
+    }
+    // The text grows with the window: in pixels of the 96 dpi design a line is about as wide
+    // at every density as at 96 dpi. The font's letters are rounded to whole pixels at each
+    // size, which leaves it some way off; a font that has stopped growing is far off.
+    const int designWidth = lineWidths.back().second;
+    for (const auto& [dpi, width] : lineWidths) {
+        EXPECT_NEAR(platform::win32::Unscale(width, dpi), designWidth, designWidth * 0.15)
+            << "the first line is " << width << " px wide at " << dpi << " dpi";
+    }
 }
 
 TEST_F(Win32Window, HintTakesTheNeutralTiming) {
@@ -431,7 +470,8 @@ TEST_F(Win32Window, SolutionListScrollsSidewaysOnlyForALineWiderThanTheList) {
     };
 
     // A listing of nine presses: more lines than the list shows at once, so the vertical bar
-    // narrows it, but none wider than the list.
+    // narrows it, and the sideways bar exactly when a line is wider than what is left. Whether
+    // its last lines fit depends on the font's widths to a few pixels.
     form->Edit1->SetText("012345");
     form->Edit2->SetText("054321");
     form->State.StartNumber = 12345;
@@ -447,22 +487,41 @@ TEST_F(Win32Window, SolutionListScrollsSidewaysOnlyForALineWiderThanTheList) {
         form->ShowSolution();
         ASSERT_EQ(form->ListBox1->Items().Count(), 20);
         EXPECT_TRUE(BarShown(list, OBJID_VSCROLL));
-        EXPECT_FALSE(BarShown(list, OBJID_HSCROLL));
         expectBarFits(widestLine());
         if (dpi == 96) {
             SavePicture("solution-listing-nine-presses");
         }
     }
-    // The list fits its lines anew when the window moves to another density with them.
-    moveTo(96);
-    EXPECT_FALSE(BarShown(list, OBJID_HSCROLL));
-    expectBarFits(widestLine());
 
-    // A line wider than the list brings the bar.
+    // As many lines, none wider than the narrowed list: no sideways bar, also once the window
+    // has moved to another density with them and back. The widest takes nine tenths of the
+    // list at 96 dpi, so a list that kept its 144 dpi width there would show the bar.
+    moveTo(96);
+    form->ListBox1->Clear();
+    for (int i = 1; i < 20; ++i) {
+        form->ListBox1->Items().Add("Line " + std::to_string(i));
+    }
+    RECT narrowed{};
+    GetClientRect(list, &narrowed);
+    std::string fitting = "Fits";
+    while (driver->TextWidth(*form->ListBox1, fitting + " and fits") < narrowed.right * 9 / 10) {
+        fitting += " and fits";
+    }
+    form->ListBox1->Items().Add(fitting);
+    for (const UINT dpi : {96u, 144u, 96u}) {
+        SCOPED_TRACE(dpi);
+        moveTo(dpi);
+        EXPECT_TRUE(BarShown(list, OBJID_VSCROLL));
+        EXPECT_FALSE(BarShown(list, OBJID_HSCROLL));
+        expectBarFits(widestLine());
+    }
+
+    // A line wider than the list brings the bar; half as wide again, it stays wider at every
+    // density, whose fonts need not grow exactly as the list does.
     std::string wide = "Wide";
     RECT client{};
     GetClientRect(list, &client);
-    while (driver->TextWidth(*form->ListBox1, wide) <= client.right + 20) {
+    while (driver->TextWidth(*form->ListBox1, wide) <= client.right * 3 / 2) {
         wide += " and wider";
     }
     form->ListBox1->Items().Add(wide);
@@ -475,3 +534,130 @@ TEST_F(Win32Window, SolutionListScrollsSidewaysOnlyForALineWiderThanTheList) {
         expectBarFits(widestLine());
     }
 }
+
+namespace {
+
+// Every caption that a label or a button of the window draws, with its control.
+std::vector<std::pair<platform::TControl*, std::string>> Captions(platform::TForm& window) {
+    std::vector<std::pair<platform::TControl*, std::string>> captions;
+    for (platform::TControl* control : window.GetNative().controls) {
+        if (const auto* label = dynamic_cast<const platform::TLabel*>(control)) {
+            captions.emplace_back(control, label->Caption());
+        } else if (const auto* button = dynamic_cast<const platform::TButton*>(control)) {
+            captions.emplace_back(control, button->Caption());
+        }
+    }
+    return captions;
+}
+
+// How many of the text's letters the control's font has no glyph for.
+int MissingLetters(const platform::TControl& control, const std::string& text) {
+    const HWND window = control.GetNative().window;
+    const HDC dc = GetDC(window);
+    const HGDIOBJ was =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
+    const std::wstring wide = platform::win32::Widen(text);
+    std::vector<WORD> glyphs(wide.size());
+    GetGlyphIndicesW(dc, wide.c_str(), static_cast<int>(wide.size()), glyphs.data(),
+                     GGI_MARK_NONEXISTING_GLYPHS);
+    SelectObject(dc, was);
+    ReleaseDC(window, dc);
+    return static_cast<int>(std::count(glyphs.begin(), glyphs.end(), WORD{0xFFFF}));
+}
+
+// For each caption, its width as drawn and its letters without a glyph.
+std::vector<std::string> CaptionMeasures(testing_support::WindowDriver& driver,
+                                         platform::TForm& window) {
+    std::vector<std::string> measures;
+    for (const auto& [control, caption] : Captions(window)) {
+        measures.push_back(std::to_string(driver.TextWidth(*control, caption)) + " px, " +
+                           std::to_string(MissingLetters(*control, caption)) + " missing");
+    }
+    return measures;
+}
+
+std::string LocaleName() {
+    wchar_t name[LOCALE_NAME_MAX_LENGTH] = {};
+    GetUserDefaultLocaleName(name, LOCALE_NAME_MAX_LENGTH);
+    return platform::win32::Narrow(name);
+}
+
+std::filesystem::path LocalePicture(const std::string& locale) {
+    wchar_t program[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, program, MAX_PATH);
+    return std::filesystem::path(program).parent_path() / "pictures" /
+           ("start-page-locale-" + locale + ".png");
+}
+
+// The start page under the locale the copy runs in: the locale and its code page, then a line
+// for each caption, and a picture of the page.
+int DrawStartPageChild() {
+    wizard::TForm1 window;
+    const auto driver = testing_support::MakeDriver();
+    testing_support::StartWindow(*driver, window);
+    std::printf("%s %u\n", LocaleName().c_str(), GetACP());
+    for (const std::string& measure : CaptionMeasures(*driver, window)) {
+        std::printf("%s\n", measure.c_str());
+    }
+    driver->SavePicture(window, LocalePicture(LocaleName()).stem().string());
+    return 0;
+}
+
+[[maybe_unused]] const bool kDrawStartPageRegistered =
+    testing_support::RegisterChildRoutine("win32/draw-start-page", DrawStartPageChild);
+
+struct LocaleCase {
+    const char* name;
+    const char* lang;
+    const char* locale;  // as Windows names it
+    unsigned codePage;   // the locale's ANSI code page, where a bitmap face is another file
+};
+
+void PrintTo(const LocaleCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class Win32WindowInLocale : public Win32Window,
+                            public ::testing::WithParamInterface<LocaleCase> {};
+
+// The window's texts are drawn in the same face whatever the user's locale: every letter is
+// there and every caption exactly as wide as here.
+TEST_P(Win32WindowInLocale, DrawsTheTextsAsInAnyOther) {
+    const LocaleCase& c = GetParam();
+    std::filesystem::remove(LocalePicture(c.locale));
+    const testing_support::ChildOutcome outcome = testing_support::RunInChildProcess(
+        "win32/draw-start-page", {{"LANG", c.lang},
+                                  {"LC_ALL", ""},
+                                  {"LC_CTYPE", ""},
+                                  {"LC_MESSAGES", ""},
+                                  {"LANGUAGE", ""}});
+    ASSERT_TRUE(outcome.finished) << outcome.standardError;
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.standardError;
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < outcome.standardOutput.size();) {
+        const std::size_t end = outcome.standardOutput.find('\n', at);
+        lines.push_back(outcome.standardOutput.substr(at, end - at));
+        at = end == std::string::npos ? end : end + 1;
+    }
+    ASSERT_FALSE(lines.empty()) << outcome.standardError;
+    // Else the copy ran under another locale, and the comparison would prove nothing.
+    ASSERT_EQ(lines.front(), std::string(c.locale) + " " + std::to_string(c.codePage));
+    lines.erase(lines.begin());
+
+    const auto captions = Captions(*form);
+    std::vector<std::string> here = CaptionMeasures(*driver, *form);
+    ASSERT_EQ(lines.size(), here.size()) << outcome.standardOutput;
+    for (std::size_t i = 0; i < here.size(); ++i) {
+        EXPECT_EQ(lines[i], here[i]) << captions[i].second;
+        EXPECT_EQ(MissingLetters(*captions[i].first, captions[i].second), 0)
+            << captions[i].second;
+    }
+    EXPECT_TRUE(std::filesystem::exists(LocalePicture(c.locale))) << "no picture";
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, Win32WindowInLocale,
+                         ::testing::Values(LocaleCase{"Hungarian", "hu_HU.UTF-8", "hu-HU", 1250},
+                                           LocaleCase{"Greek", "el_GR.UTF-8", "el-GR", 1253}),
+                         testing_support::CaseName());
+
+} // namespace
