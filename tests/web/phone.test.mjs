@@ -110,9 +110,11 @@ test('on a phone the window fits, and inserted text passes the key filter', asyn
     // A screen narrower than the window itself (a small phone, a split screen) zooms it down.
     await page.setViewportSize({width: 240, height: 480});
     // The page fits the window when the browser reports the resize, which may come a frame
-    // late, or much later on a loaded machine: the test waits for the refit itself.
-    await page.waitForFunction(() => document.querySelector('#rovidex-desk').style.zoom !== '1',
-                               null, {timeout: 60000});
+    // late, or much later on a loaded machine: the test waits for the refit itself. Upright the
+    // window was zoomed up, so the refit is the zoom going below 1.
+    await page.waitForFunction(
+      () => parseFloat(document.querySelector('#rovidex-desk').style.zoom) < 1, null,
+      {timeout: 60000});
     assert.deepEqual(await fits(), {sideways: false, inside: true}, 'at 240 pixels');
     await picture(page, 'narrow-screen');
     await page.setViewportSize(PHONE.viewport);
