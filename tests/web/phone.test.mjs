@@ -59,19 +59,19 @@ async function fingerTargets(page) {
   });
 }
 
-// Where the window lies: wholly on the screen or not, and whether the page scrolls either way,
-// which it has no need to while the window fits.
-async function placement(page) {
-  return page.evaluate(() => {
+// Where the window (or what the selector names) lies: wholly on the screen or not, and whether
+// the page scrolls either way, which it has no need to while the window fits.
+async function placement(page, selector = '.rovidex-window') {
+  return page.evaluate((selector) => {
     const root = document.documentElement;
-    const box = document.querySelector('.rovidex-window').getBoundingClientRect();
+    const box = document.querySelector(selector).getBoundingClientRect();
     return {
       sideways: root.scrollWidth > root.clientWidth,
       downwards: root.scrollHeight > root.clientHeight,
       inside: box.left >= 0 && box.top >= 0 && box.right <= window.innerWidth &&
               box.bottom <= window.innerHeight,
     };
-  });
+  }, selector);
 }
 
 const FITS = {sideways: false, downwards: false, inside: true};
@@ -106,6 +106,15 @@ test('on a phone every control takes a finger, and no field makes the phone zoom
       await page.locator('.rovidex-close').tap();
       await page.locator('#rovidex-restart').waitFor();
       await checkFingerTargets(page, `${width} pixels, ended page`);
+      // Turned sideways after the end, the note that says so stays whole on the screen.
+      await page.evaluate(() => addEventListener('resize', () => { window.suiteTurned = true; },
+                                                 {once: true}));
+      await page.setViewportSize({width: 640, height: width});
+      // The page's own refit has listened from the start, so it has run once this one has.
+      await page.waitForFunction(() => window.suiteTurned === true, null, {timeout: 60000});
+      assert.deepEqual(await placement(page, '#rovidex-ended'), FITS,
+                       `${width} pixels, ended page turned sideways`);
+      await checkFingerTargets(page, `${width} pixels, ended page turned sideways`);
     } finally {
       await session.close();
     }
