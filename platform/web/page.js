@@ -46,7 +46,10 @@ mergeInto(LibraryManager.library, {
       }
       let width = 0;
       let height = 0;
-      for (const frame of desk.children) {
+      // Only the program's windows. Once it has ended, the desk holds the note that says so,
+      // which takes the last zoom as its own (--rovidex-scale): a desk zoomed to the note too
+      // would zoom it twice over.
+      for (const frame of desk.querySelectorAll(':scope > .rovidex-window')) {
         width = Math.max(width, frame.offsetWidth);
         height = Math.max(height, frame.offsetHeight);
       }

@@ -59,6 +59,23 @@ async function fingerTargets(page) {
   });
 }
 
+// Where the window (or what the selector names) lies: wholly on the screen or not, and whether
+// the page scrolls either way, which it has no need to while the window fits.
+async function placement(page, selector = '.rovidex-window') {
+  return page.evaluate((selector) => {
+    const root = document.documentElement;
+    const box = document.querySelector(selector).getBoundingClientRect();
+    return {
+      sideways: root.scrollWidth > root.clientWidth,
+      downwards: root.scrollHeight > root.clientHeight,
+      inside: box.left >= 0 && box.top >= 0 && box.right <= window.innerWidth &&
+              box.bottom <= window.innerHeight,
+    };
+  }, selector);
+}
+
+const FITS = {sideways: false, downwards: false, inside: true};
+
 async function checkFingerTargets(page, where) {
   const targets = await fingerTargets(page);
   assert.ok(targets.length > 0, `${where}: no control found`);
@@ -89,6 +106,15 @@ test('on a phone every control takes a finger, and no field makes the phone zoom
       await page.locator('.rovidex-close').tap();
       await page.locator('#rovidex-restart').waitFor();
       await checkFingerTargets(page, `${width} pixels, ended page`);
+      // Turned sideways after the end, the note that says so stays whole on the screen.
+      await page.evaluate(() => addEventListener('resize', () => { window.suiteTurned = true; },
+                                                 {once: true}));
+      await page.setViewportSize({width: 640, height: width});
+      // The page's own refit has listened from the start, so it has run once this one has.
+      await page.waitForFunction(() => window.suiteTurned === true, null, {timeout: 60000});
+      assert.deepEqual(await placement(page, '#rovidex-ended'), FITS,
+                       `${width} pixels, ended page turned sideways`);
+      await checkFingerTargets(page, `${width} pixels, ended page turned sideways`);
     } finally {
       await session.close();
     }
@@ -99,21 +125,16 @@ test('on a phone the window fits, and inserted text passes the key filter', asyn
   const session = await openPage(PHONE);
   const {page} = session;
   try {
-    const fits = () => page.evaluate(() => {
-      const box = document.querySelector('.rovidex-window').getBoundingClientRect();
-      return {
-        sideways: document.documentElement.scrollWidth > document.documentElement.clientWidth,
-        inside: box.left >= 0 && box.right <= window.innerWidth,
-      };
-    });
-    assert.deepEqual(await fits(), {sideways: false, inside: true});
+    assert.deepEqual(await placement(page), FITS);
     // A screen narrower than the window itself (a small phone, a split screen) zooms it down.
     await page.setViewportSize({width: 240, height: 480});
     // The page fits the window when the browser reports the resize, which may come a frame
-    // late, or much later on a loaded machine: the test waits for the refit itself.
-    await page.waitForFunction(() => document.querySelector('#rovidex-desk').style.zoom !== '1',
-                               null, {timeout: 60000});
-    assert.deepEqual(await fits(), {sideways: false, inside: true}, 'at 240 pixels');
+    // late, or much later on a loaded machine: the test waits for the refit itself. Upright the
+    // window was zoomed up, so the refit is the zoom going below 1.
+    await page.waitForFunction(
+      () => parseFloat(document.querySelector('#rovidex-desk').style.zoom) < 1, null,
+      {timeout: 60000});
+    assert.deepEqual(await placement(page), FITS, 'at 240 pixels');
     await picture(page, 'narrow-screen');
     await page.setViewportSize(PHONE.viewport);
 
@@ -133,6 +154,50 @@ test('on a phone the window fits, and inserted text passes the key filter', asyn
     await picture(page, 'phone-start-page');
   } finally {
     await session.close();
+  }
+});
+
+// Held sideways the screen is short: the window grows only as far as the screen's height, and
+// must lie on it whole, Tovább at its bottom too, whether the page was loaded that way or the
+// phone was turned from upright with the page open.
+test('on a phone held sideways the whole window lies on the screen', async () => {
+  const sideways = [{width: 640, height: 360}, {width: 844, height: 390},
+                    {width: 915, height: 412}];
+  for (const viewport of sideways) {
+    for (const turned of [false, true]) {
+      const where = `${viewport.width}×${viewport.height}, ` +
+                    (turned ? 'turned from upright' : 'loaded sideways');
+      const session = await openPage({...PHONE, viewport: turned ? PHONE.viewport : viewport});
+      const {page} = session;
+      try {
+        if (turned) {
+          const upright = await page.evaluate(
+            () => document.querySelector('#rovidex-desk').style.zoom);
+          await page.setViewportSize(viewport);
+          // The page refits when the browser reports the resize, which may come late.
+          await page.waitForFunction(
+            (zoom) => document.querySelector('#rovidex-desk').style.zoom !== zoom, upright,
+            {timeout: 60000});
+        }
+        assert.deepEqual(await placement(page), FITS, where);
+        const next = await button(page, NAMES.next).boundingBox();
+        assert.ok(next.y >= 0 && next.y + next.height <= viewport.height,
+                  `${where}: Tovább spans ${next.y} to ${next.y + next.height}`);
+        // A finger reaches every control where it lies, Tovább too once the numbers are in.
+        await field(page, NAMES.start).tap();
+        await page.keyboard.insertText(START);
+        await field(page, NAMES.target).tap();
+        await page.keyboard.insertText(TARGET);
+        assert.equal(await button(page, NAMES.next).isEnabled(), true, where);
+        assert.deepEqual(await placement(page), FITS, `${where}, the numbers typed`);
+        await checkFingerTargets(page, where);
+        if (viewport.width === 640 && !turned) {
+          await picture(page, 'phone-sideways');
+        }
+      } finally {
+        await session.close();
+      }
+    }
   }
 });
 
