@@ -156,6 +156,18 @@ rtl::AnsiString CopyText(const std::vector<rtl::AnsiString>& lines) {
     return text;
 }
 
+bool EntrySelectsText(FocusEntry entry) {
+    switch (entry) {
+    case FocusEntry::Keyboard:
+    case FocusEntry::Program:
+        return true;
+    case FocusEntry::Pointer:
+    case FocusEntry::Return:
+        return false;
+    }
+    return false;
+}
+
 bool IsCopyCommandsKey(char letter, bool ctrl, bool shift, bool alt) {
     return letter == 'C' && ctrl && shift && !alt;
 }

@@ -25,6 +25,20 @@ TControl* ControlOf(const QWidget* widget) {
                : static_cast<TControl*>(widget->property(kControlProperty).value<void*>());
 }
 
+FocusEntry EntryOf(Qt::FocusReason reason) {
+    switch (reason) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+        return FocusEntry::Keyboard;
+    case Qt::OtherFocusReason:
+        return FocusEntry::Program;
+    case Qt::MouseFocusReason:
+        return FocusEntry::Pointer;
+    default: // the window active again, back from a menu or a popup
+        return FocusEntry::Return;
+    }
+}
 
 // ---- TControl -----------------------------------------------------------------------------
 

@@ -10,6 +10,7 @@
 #include "platform/rules.h"
 
 #include <QAccessibleWidget>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QValidator>
 #include <optional>
@@ -51,6 +52,15 @@ public:
     QRect CaretRect() const { return cursorRect(); }
 
 protected:
+    // Qt selects the text itself on Tab, Shift+Tab and a shortcut, as the rule does; the rule
+    // adds the program's own focus.
+    void focusInEvent(QFocusEvent* event) override {
+        QLineEdit::focusInEvent(event);
+        if (EntrySelectsText(EntryOf(event->reason()))) {
+            selectAll();
+        }
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
         const KeyStroke stroke = StrokeOf(*event);
         if (IsAcceleratorStroke(stroke)) {

@@ -40,6 +40,9 @@ inline QWidget* WidgetOf(const TControl& control) {
 // The neutral control whose widget this is, or nullptr for a widget of no control.
 TControl* ControlOf(const QWidget* widget);
 
+// How the focus came into a widget, as the neutral rules name it.
+FocusEntry EntryOf(Qt::FocusReason reason);
+
 // Makes the native control of control, remembering which control the widget belongs to.
 std::unique_ptr<TControl::Native> MakeNative(TControl& control, QWidget* widget);
 

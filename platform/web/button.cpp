@@ -20,7 +20,8 @@ int ButtonKeyDown(TButton& button, const KeyStroke& stroke, int special, const G
         switch (static_cast<SpecialKey>(special)) {
         case SpecialKey::Left:
         case SpecialKey::Right:
-            FocusNext(button.Owner(), &button, special == static_cast<int>(SpecialKey::Left));
+            FocusNext(button.Owner(), &button, special == static_cast<int>(SpecialKey::Left),
+                      FocusEntry::Keyboard);
             return kKeyHandled;
         case SpecialKey::Up:
         case SpecialKey::Down:

@@ -58,12 +58,12 @@ TControl* Focused(const TForm& form) {
     return ControlOf(web_focused_control(form.GetNative().element));
 }
 
-void FocusNext(TForm& form, const TControl* from, bool backwards) {
+void FocusNext(TForm& form, const TControl* from, bool backwards, FocusEntry entry) {
     if (form.TabOrder().empty()) {
         return;
     }
     if (TControl* next = NextInTabOrder(form, from, backwards)) {
-        next->SetFocus();
+        FocusInto(*next, entry);
     } else if (from == nullptr || !CanTakeFocus(*from)) {
         web_form_focus_itself(form.GetNative().element);
     }
@@ -157,7 +157,7 @@ EMSCRIPTEN_KEEPALIVE int rovidex_key_down(int formElement, int controlElement, i
         return web::kKeyHandled;
     }
     if (stroke.kind == KeyStroke::Kind::Tab && !stroke.ctrl && !stroke.alt) {
-        web::FocusNext(*form, control, (shift & web::kShiftBit) != 0);
+        web::FocusNext(*form, control, (shift & web::kShiftBit) != 0, FocusEntry::Keyboard);
         return web::kKeyHandled;
     }
     if (IsAcceleratorStroke(stroke)) {

@@ -73,6 +73,7 @@ LRESULT CALLBACK ButtonProcedure(HWND window, UINT message, WPARAM wParam, LPARA
         if (wParam == VK_LEFT || wParam == VK_RIGHT) {
             // To the previous control for Left, the next for Right, as the dialog manager's
             // Tab does: shown and enabled ones only, wrapping around.
+            const FocusEntering entering(FocusEntry::Keyboard);
             SendMessageW(GetParent(window), WM_NEXTDLGCTL, wParam == VK_LEFT ? 1 : 0, FALSE);
             return 0;
         }

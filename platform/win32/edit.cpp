@@ -99,12 +99,23 @@ LRESULT CALLBACK EditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
     switch (message) {
     case WM_GETDLGCODE: {
         // Enter and Escape type characters here, which the key filter sees, rather than
-        // pressing a default or cancel button.
-        LRESULT code = DefSubclassProc(window, message, wParam, lParam);
+        // pressing a default or cancel button. The dialog manager leaves the text's selection
+        // alone: the field selects it as the focus enters (EnterField).
+        LRESULT code = DefSubclassProc(window, message, wParam, lParam) & ~DLGC_HASSETSEL;
         if (AsksFor(lParam, VK_RETURN, kEnter) || AsksFor(lParam, VK_ESCAPE, kEscape)) {
             code |= DLGC_WANTMESSAGE;
         }
         return code;
+    }
+    case WM_SETFOCUS: {
+        const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+        EnterField(window);
+        return result;
+    }
+    case WM_LBUTTONDOWN: {
+        // The click takes the focus once it has put the caret where it landed.
+        const FocusEntering entering(FocusEntry::Pointer);
+        return WithTextRules(edit, window, message, wParam, lParam);
     }
     case WM_CHAR:
         if (!PassesKeyFilter(edit, wParam)) {
