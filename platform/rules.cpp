@@ -168,6 +168,19 @@ bool EntrySelectsText(FocusEntry entry) {
     return false;
 }
 
+FocusMove ArrowOnButton(Arrow arrow) {
+    switch (arrow) {
+    case Arrow::Left:
+        return FocusMove::Backwards;
+    case Arrow::Right:
+        return FocusMove::Forwards;
+    case Arrow::Up:
+    case Arrow::Down:
+        return FocusMove::Stay;
+    }
+    return FocusMove::Stay;
+}
+
 bool IsCopyCommandsKey(char letter, bool ctrl, bool shift, bool alt) {
     return letter == 'C' && ctrl && shift && !alt;
 }

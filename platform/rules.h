@@ -1,7 +1,7 @@
 // The rules of the controls that are the same on every back end, written once, on plain
 // values: what a caption's ampersand means, how far an over-wide line is narrowed, which
 // character a key types for the key filter, which gesture presses a button, what focus
-// entering a field does, what the spin field takes, reads and shows,
+// entering a field and an arrow on a button do, what the spin field takes, reads and shows,
 // what the listing copies, how long the hint waits and stays, which key copies the form's
 // commands and how the clipboard holds them, the platform's own words in the player's
 // language, and what the message boxes and the message loop say. A back end measures, draws
@@ -109,6 +109,17 @@ enum class FocusEntry {
 // or a tap puts the caret where it lands, and a field that gets the focus back keeps the caret
 // and the selection it had, so that the player types on where they stopped.
 bool EntrySelectsText(FocusEntry entry);
+
+// ---- The arrows on a button --------------------------------------------------------------------
+
+enum class Arrow { Left, Right, Up, Down };
+
+// Where an arrow key without modifiers moves the focus from a button.
+enum class FocusMove { Stay, Backwards, Forwards };
+
+// Left and Right move the focus through the tab order as Shift+Tab and Tab do; Up and Down do
+// nothing at all, for a push button has nothing to step through and no group to walk.
+FocusMove ArrowOnButton(Arrow arrow);
 
 // ---- The spin field ------------------------------------------------------------------------
 

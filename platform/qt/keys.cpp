@@ -60,6 +60,24 @@ bool IsAcceleratorKey(const QKeyEvent& event) {
     return IsAcceleratorStroke(StrokeOf(event));
 }
 
+std::optional<Arrow> PlainArrowOf(const QKeyEvent& event) {
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        return std::nullopt;
+    }
+    switch (event.key()) {
+    case Qt::Key_Left:
+        return Arrow::Left;
+    case Qt::Key_Right:
+        return Arrow::Right;
+    case Qt::Key_Up:
+        return Arrow::Up;
+    case Qt::Key_Down:
+        return Arrow::Down;
+    default:
+        return std::nullopt;
+    }
+}
+
 namespace {
 
 // Notes the last key release, and whether the last stroke offered as a shortcut repeats.

@@ -5,6 +5,7 @@
 #include "platform/rules.h"
 
 #include <QKeyEvent>
+#include <optional>
 
 namespace platform {
 
@@ -16,6 +17,9 @@ KeyStroke StrokeOf(const QKeyEvent& event);
 
 // Alt with a key, without Ctrl (which together are AltGr): an accelerator, never typing.
 bool IsAcceleratorKey(const QKeyEvent& event);
+
+// The arrow key pressed without modifiers (the keypad's arrows included), or nothing.
+std::optional<Arrow> PlainArrowOf(const QKeyEvent& event);
 
 // Starts watching the application's key strokes, for IsRepeatStroke and ShortcutStrokeRepeats.
 void WatchKeyStrokes();

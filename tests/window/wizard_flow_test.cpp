@@ -788,11 +788,23 @@ TEST_F(KeyboardPlay, EveryPageGivesTheFocusToItsControlNeverToBackWhileNextIsEna
     ExpectFocusOn(form->Button2, "Next");
     ExpectIdleKeysChangeNothing();
     // The arrows on a button move the focus as Tab and Shift+Tab do, Left and Right; Up and
-    // Down leave it.
+    // Down leave it, each on its own.
     driver->Press(Key::Right);
     ExpectFocusOn(form->Button1, "Back"); // wrapping round past the disabled fields
-    driver->Press(Key::Up);
-    driver->Press(Key::Down);
+    for (const Key key : {Key::Up, Key::Down, Key::Up, Key::Down}) {
+        SCOPED_TRACE(key == Key::Up ? "Up" : "Down");
+        driver->Press(key);
+        ExpectFocusOn(form->Button1, "Back");
+        EXPECT_EQ(form->State.Step, 2);
+    }
+    form->Button2->SetFocus();
+    for (const Key key : {Key::Down, Key::Up}) {
+        SCOPED_TRACE(key == Key::Up ? "Up on Next" : "Down on Next");
+        driver->Press(key);
+        ExpectFocusOn(form->Button2, "Next");
+        EXPECT_EQ(form->State.Step, 2);
+    }
+    driver->Press(Key::Left);
     ExpectFocusOn(form->Button1, "Back");
     driver->Press(Key::Right);
     ExpectFocusOn(form->Button2, "Next");
