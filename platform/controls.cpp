@@ -7,6 +7,7 @@
 #include "platform/application.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -32,6 +33,35 @@ void TButton::SetCaption(const rtl::AnsiString& text) {
 void TButton::Press(const Gesture& gesture) {
     if (GesturePresses(gesture) && Visible() && Enabled() && OnClick) {
         RunHandler([this] { OnClick(this); });
+    }
+}
+
+void TEdit::KeyWentDown() {
+    keyDown = true;
+}
+
+void TEdit::TextChanged() {
+    if (keyDown) {
+        changeWaiting = true;
+        return;
+    }
+    if (OnEdited) {
+        RunHandler([this] { OnEdited(this); });
+    }
+}
+
+void TEdit::KeyWentUp(std::uint16_t key, TShiftState shift) {
+    keyDown = false;
+    changeWaiting = false;
+    if (OnKeyUp) {
+        RunHandler([&] { OnKeyUp(this, key, shift); });
+    }
+}
+
+void TEdit::FocusLeft() {
+    keyDown = false;
+    if (std::exchange(changeWaiting, false) && OnEdited) {
+        RunHandler([this] { OnEdited(this); });
     }
 }
 

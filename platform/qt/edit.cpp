@@ -2,7 +2,6 @@
 // text arriving otherwise (pasting, dropping, the context menu) is taken only when the field's
 // new text passes the program's check. Screen readers see it through an accessible text of its
 // own (EditAccessible).
-#include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/qt/keys.h"
 #include "platform/qt/native.h"
@@ -39,11 +38,7 @@ private:
 class EditWidget : public QLineEdit {
 public:
     EditWidget(TEdit& control, QWidget* parent) : QLineEdit(parent), owner(control) {
-        connect(this, &QLineEdit::textEdited, this, [this] {
-            if (owner.OnEdited) {
-                RunHandler([this] { owner.OnEdited(&owner); });
-            }
-        });
+        connect(this, &QLineEdit::textEdited, this, [this] { owner.TextChanged(); });
     }
 
     // Set while a typed character goes in, which the text filter leaves alone.
@@ -61,7 +56,13 @@ protected:
         }
     }
 
+    void focusOutEvent(QFocusEvent* event) override {
+        QLineEdit::focusOutEvent(event);
+        owner.FocusLeft();
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
+        owner.KeyWentDown();
         const KeyStroke stroke = StrokeOf(*event);
         if (IsAcceleratorStroke(stroke)) {
             event->ignore(); // left to the window's accelerators
@@ -91,10 +92,9 @@ protected:
 
     void keyReleaseEvent(QKeyEvent* event) override {
         QLineEdit::keyReleaseEvent(event);
-        if (owner.OnKeyUp && !event->isAutoRepeat()) {
-            auto key = static_cast<std::uint16_t>(event->key() & 0xFFFF);
-            const TShiftState shift = ShiftOf(event->modifiers());
-            RunHandler([&] { owner.OnKeyUp(&owner, key, shift); });
+        if (!event->isAutoRepeat()) {
+            owner.KeyWentUp(static_cast<std::uint16_t>(event->key() & 0xFFFF),
+                            ShiftOf(event->modifiers()));
         }
     }
 

@@ -152,6 +152,9 @@ EMSCRIPTEN_KEEPALIVE int rovidex_key_down(int formElement, int controlElement, i
     const KeyStroke stroke = web::StrokeOf(kind, character, letter, shift);
     const Gesture gesture = Gesture::Key(repeat != 0);
     TControl* control = web::ControlOf(controlElement);
+    if (auto* edit = dynamic_cast<TEdit*>(control)) {
+        edit->KeyWentDown();
+    }
     if (IsCopyCommandsKey(stroke.letter, stroke.ctrl, (shift & web::kShiftBit) != 0, stroke.alt)) {
         CopyCommands(*form);
         return web::kKeyHandled;

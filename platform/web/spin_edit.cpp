@@ -102,8 +102,11 @@ EMSCRIPTEN_KEEPALIVE void rovidex_spin_step(int element, int delta) {
 }
 
 EMSCRIPTEN_KEEPALIVE void rovidex_blur(int element) {
-    if (auto* spin = dynamic_cast<TSpinEdit*>(web::ControlOf(element))) {
+    TControl* control = web::ControlOf(element);
+    if (auto* spin = dynamic_cast<TSpinEdit*>(control)) {
         web::SpinLeft(*spin);
+    } else if (auto* edit = dynamic_cast<TEdit*>(control)) {
+        edit->FocusLeft();
     }
 }
 

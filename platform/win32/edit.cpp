@@ -1,7 +1,6 @@
 // TEdit: an EDIT window whose typed characters pass the program's key filter first, and whose
 // text arriving otherwise (pasting, dropping, the context menu) is taken only when the field's
 // new text passes the program's check.
-#include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/rules.h"
 #include "platform/win32/keys.h"
@@ -87,8 +86,8 @@ LRESULT WithTextRules(TEdit& edit, HWND window, UINT message, WPARAM wParam, LPA
     }
     --peer.editDepth;
 
-    if (kept && edit.OnEdited) {
-        RunHandler([&edit] { edit.OnEdited(&edit); });
+    if (kept) {
+        edit.TextChanged();
     }
     return result;
 }
@@ -112,11 +111,20 @@ LRESULT CALLBACK EditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
         EnterField(window);
         return result;
     }
+    case WM_KILLFOCUS: {
+        const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+        edit.FocusLeft();
+        return result;
+    }
     case WM_LBUTTONDOWN: {
         // The click takes the focus once it has put the caret where it landed.
         const FocusEntering entering(FocusEntry::Pointer);
         return WithTextRules(edit, window, message, wParam, lParam);
     }
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        edit.KeyWentDown();
+        break;
     case WM_CHAR:
         if (!PassesKeyFilter(edit, wParam)) {
             return 0;
@@ -125,11 +133,7 @@ LRESULT CALLBACK EditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
     case WM_KEYUP:
     case WM_SYSKEYUP: {
         const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
-        if (edit.OnKeyUp) {
-            auto key = static_cast<std::uint16_t>(wParam);
-            const TShiftState shift = CurrentShift();
-            RunHandler([&] { edit.OnKeyUp(&edit, key, shift); });
-        }
+        edit.KeyWentUp(static_cast<std::uint16_t>(wParam), CurrentShift());
         return result;
     }
     case WM_NCDESTROY:

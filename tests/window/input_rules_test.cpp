@@ -209,6 +209,46 @@ TEST_F(InputRules, TextArrivingWithTheMouseRunsTheRules) {
     EXPECT_FALSE(form->Button2->Enabled());
 }
 
+// The wizard's rule for the pair of numbers runs once for each key released in a field, and
+// once for text that comes without a key; with Next left as it says for what the field holds.
+TEST_F(InputRules, TheFieldRuleRunsOnceForEachKeyReleasedAndEachChangeWithoutAKey) {
+    TypeInto(*form->Edit1, "012345");
+    TypeInto(*form->Edit2, "01234");
+    int runs = 0;
+    const platform::TKeyEvent keyUp = form->Edit2->OnKeyUp;
+    const platform::TNotifyEvent edited = form->Edit2->OnEdited;
+    ASSERT_TRUE(keyUp && edited);
+    form->Edit2->OnKeyUp = [&runs, keyUp](platform::TObject* sender, std::uint16_t& key,
+                                          platform::TShiftState shift) {
+        ++runs;
+        keyUp(sender, key, shift);
+    };
+    form->Edit2->OnEdited = [&runs, edited](platform::TObject* sender) {
+        ++runs;
+        edited(sender);
+    };
+    driver->SetClipboard("4");
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        const char* text;
+        bool next;
+    } cases[] = {
+        {"a digit typed", [this] { driver->Type("4"); }, "012344", true},
+        {"Backspace", [this] { driver->Press(Key::Backspace); }, "01234", false},
+        {"a digit the filter discards", [this] { driver->Type("9"); }, "01234", false},
+        {"an arrow", [this] { driver->Press(Key::Left); }, "01234", false},
+        {"the menu's paste", [this] { driver->PasteFromMenu(*form->Edit2); }, "012344", true},
+    };
+    for (const auto& c : cases) {
+        runs = 0;
+        c.act();
+        EXPECT_EQ(form->Edit2->Text(), c.text) << c.name;
+        EXPECT_EQ(runs, 1) << c.name;
+        EXPECT_EQ(form->Button2->Enabled(), c.next) << c.name;
+    }
+}
+
 // ---- Focus entering a field ------------------------------------------------------------------
 
 // How the focus comes into the field in a case below.
