@@ -209,9 +209,10 @@ TEST_F(InputRules, TextArrivingWithTheMouseRunsTheRules) {
     EXPECT_FALSE(form->Button2->Enabled());
 }
 
-// The wizard's rule for the pair of numbers runs once for each key released in a field, and
-// once for text that comes without a key; with Next left as it says for what the field holds.
-TEST_F(InputRules, TheFieldRuleRunsOnceForEachKeyReleasedAndEachChangeWithoutAKey) {
+// The wizard's rule for the pair of numbers runs once for each key released in a field, whether
+// the key changed the text or not, with Next left as it says for what the field holds. (Text
+// that comes without a key runs it too: TextArrivingWithTheMouseRunsTheRules.)
+TEST_F(InputRules, TheFieldRuleRunsOnceForEachKeyReleased) {
     TypeInto(*form->Edit1, "012345");
     TypeInto(*form->Edit2, "01234");
     int runs = 0;
@@ -227,7 +228,6 @@ TEST_F(InputRules, TheFieldRuleRunsOnceForEachKeyReleasedAndEachChangeWithoutAKe
         ++runs;
         edited(sender);
     };
-    driver->SetClipboard("4");
     const struct {
         const char* name;
         std::function<void()> act;
@@ -238,7 +238,7 @@ TEST_F(InputRules, TheFieldRuleRunsOnceForEachKeyReleasedAndEachChangeWithoutAKe
         {"Backspace", [this] { driver->Press(Key::Backspace); }, "01234", false},
         {"a digit the filter discards", [this] { driver->Type("9"); }, "01234", false},
         {"an arrow", [this] { driver->Press(Key::Left); }, "01234", false},
-        {"the menu's paste", [this] { driver->PasteFromMenu(*form->Edit2); }, "012344", true},
+        {"a digit typed before the last", [this] { driver->Type("3"); }, "012334", true},
     };
     for (const auto& c : cases) {
         runs = 0;
