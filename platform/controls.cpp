@@ -7,7 +7,6 @@
 #include "platform/application.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace platform {
 
@@ -38,30 +37,22 @@ void TButton::Press(const Gesture& gesture) {
 
 void TEdit::KeyWentDown() {
     keyDown = true;
+    changedByTheKey = false;
 }
 
 void TEdit::TextChanged() {
-    if (keyDown) {
-        changeWaiting = true;
-        return;
-    }
+    changedByTheKey = keyDown;
     if (OnEdited) {
         RunHandler([this] { OnEdited(this); });
     }
 }
 
 void TEdit::KeyWentUp(std::uint16_t key, TShiftState shift) {
+    const bool changed = changedByTheKey;
     keyDown = false;
-    changeWaiting = false;
-    if (OnKeyUp) {
+    changedByTheKey = false;
+    if (!changed && OnKeyUp) {
         RunHandler([&] { OnKeyUp(this, key, shift); });
-    }
-}
-
-void TEdit::FocusLeft() {
-    keyDown = false;
-    if (std::exchange(changeWaiting, false) && OnEdited) {
-        RunHandler([this] { OnEdited(this); });
     }
 }
 

@@ -108,26 +108,24 @@ public:
     void SetTextFilter(std::function<bool(const rtl::AnsiString&)> accepts);
 
     TKeyPressEvent OnKeyPress;
-    // After each key released in the field (not the keyboard's repeats of a held key).
+    // After a key is released in the field (not the keyboard's repeats of a held key), unless
+    // that key's stroke changed the text: OnEdited has run for it then, so that the field's
+    // rules, run from both, run once for each key stroke.
     TKeyEvent OnKeyUp;
-    // After the player changed the text other than with a key of the field's: pasting or
-    // dropping with the mouse, the context menu, text an input method sends without a key. Not
-    // after SetText. A change a key stroke makes (typing, Backspace, Ctrl+V) is left to the
-    // key's release, so that the field's rules, run from both, run once for it.
+    // After the player changed the text by any means: typing, pasting, dropping, the context
+    // menu, an input method. Not after SetText.
     TNotifyEvent OnEdited;
 
     // Reported by the back end as the player works the field; they run OnKeyUp and OnEdited
     // as said above. A key went down in the field (a held key's repeats may come too); the
-    // player changed the text; a key was released in the field (not a repeat); the field lost
-    // the focus, when a change whose key is then released elsewhere runs OnEdited.
+    // player changed the text; a key was released in the field (not a repeat).
     void KeyWentDown();
     void TextChanged();
     void KeyWentUp(std::uint16_t key, TShiftState shift);
-    void FocusLeft();
 
 private:
-    bool keyDown = false;       // since a key went down, until a key is released
-    bool changeWaiting = false; // the text changed while a key was down
+    bool keyDown = false;         // since a key went down, until a key is released
+    bool changedByTheKey = false; // the text changed since the last key went down
 };
 
 // A push button. Its accelerator (Alt and the letter after the ampersand, or the letter alone

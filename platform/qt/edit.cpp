@@ -56,11 +56,6 @@ protected:
         }
     }
 
-    void focusOutEvent(QFocusEvent* event) override {
-        QLineEdit::focusOutEvent(event);
-        owner.FocusLeft();
-    }
-
     void keyPressEvent(QKeyEvent* event) override {
         owner.KeyWentDown();
         const KeyStroke stroke = StrokeOf(*event);

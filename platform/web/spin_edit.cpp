@@ -102,11 +102,8 @@ EMSCRIPTEN_KEEPALIVE void rovidex_spin_step(int element, int delta) {
 }
 
 EMSCRIPTEN_KEEPALIVE void rovidex_blur(int element) {
-    TControl* control = web::ControlOf(element);
-    if (auto* spin = dynamic_cast<TSpinEdit*>(control)) {
+    if (auto* spin = dynamic_cast<TSpinEdit*>(web::ControlOf(element))) {
         web::SpinLeft(*spin);
-    } else if (auto* edit = dynamic_cast<TEdit*>(control)) {
-        edit->FocusLeft();
     }
 }
 

@@ -111,11 +111,6 @@ LRESULT CALLBACK EditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
         EnterField(window);
         return result;
     }
-    case WM_KILLFOCUS: {
-        const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
-        edit.FocusLeft();
-        return result;
-    }
     case WM_LBUTTONDOWN: {
         // The click takes the focus once it has put the caret where it landed.
         const FocusEntering entering(FocusEntry::Pointer);
