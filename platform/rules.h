@@ -103,11 +103,13 @@ enum class FocusEntry {
               // menu), or the window system moved it for a reason of its own
 };
 
-// Whether a text field or the spin field that the focus enters this way, from another control
-// or from none, selects its whole text, so that a typed digit replaces what it holds: it does
-// when the focus comes from the keyboard or from the program, as a dialog's fields do. A click
-// or a tap puts the caret where it lands, and a field that gets the focus back keeps the caret
-// and the selection it had, so that the player types on where they stopped.
+// Whether a text field or the spin field that the focus comes into this way selects its whole
+// text, so that a typed digit replaces what it holds: it does when the focus comes from the
+// keyboard or from the program, as a dialog's fields do; the program's focus selects it also
+// when the field has the focus already (a page put up again, after a refused number, puts the
+// player there afresh). A click or a tap puts the caret where it lands, and a field that gets
+// the focus back keeps the caret and the selection it had, so that the player types on where
+// they stopped.
 bool EntrySelectsText(FocusEntry entry);
 
 // ---- The arrows on a button --------------------------------------------------------------------

@@ -51,9 +51,7 @@ protected:
     // adds the program's own focus.
     void focusInEvent(QFocusEvent* event) override {
         QLineEdit::focusInEvent(event);
-        if (EntrySelectsText(EntryOf(event->reason()))) {
-            selectAll();
-        }
+        EnterField(*this, EntryOf(event->reason()));
     }
 
     void keyPressEvent(QKeyEvent* event) override {

@@ -67,9 +67,7 @@ protected:
     // program's own focus and the accelerator.
     void focusInEvent(QFocusEvent* event) override {
         QSpinBox::focusInEvent(event);
-        if (EntrySelectsText(EntryOf(event->reason()))) {
-            selectAll();
-        }
+        EnterField(*this, EntryOf(event->reason()));
     }
 
     // However the field loses the focus (Tab, a click elsewhere, hidden by a page that an

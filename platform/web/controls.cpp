@@ -53,8 +53,7 @@ TControl* ControlOf(int element) {
 void FocusInto(TControl& control, FocusEntry entry) {
     control.Owner().GetNative().savedFocus.Keep(&control);
     if (CanTakeFocus(control)) {
-        const bool entering = Focused(control.Owner()) != &control;
-        web_control_focus(control.GetNative().element, entering && EntrySelectsText(entry));
+        web_control_focus(control.GetNative().element, EntrySelectsText(entry));
     }
 }
 

@@ -62,8 +62,7 @@ TForm* FormOf(int element);
 TControl* Focused(const TForm& form);
 
 // Keeps the control to get the focus when the form is active again, and gives it the focus
-// now when it can take it: a field that the focus enters from elsewhere selects its text as
-// EntrySelectsText says for the entry.
+// now when it can take it: a field selects its text as EntrySelectsText says for the entry.
 void FocusInto(TControl& control, FocusEntry entry);
 
 // Gives the control the keyboard focus as the window's own restore does: the field's text and

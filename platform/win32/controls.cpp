@@ -310,8 +310,15 @@ void TControl::SetFocus() {
         return;
     }
     // As the dialog manager moves the focus, so that a button shows that Enter would press it.
+    const bool hadIt = GetFocus() == native->window;
     const win32::FocusEntering entering(FocusEntry::Program);
     SendMessageW(form.window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(native->window), TRUE);
+    // A field that has the focus already gets no WM_SETFOCUS; the program's focus enters it
+    // afresh all the same.
+    if (hadIt &&
+        (dynamic_cast<TEdit*>(this) != nullptr || dynamic_cast<TSpinEdit*>(this) != nullptr)) {
+        win32::EnterField(native->window);
+    }
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {

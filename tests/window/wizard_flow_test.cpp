@@ -552,6 +552,39 @@ INSTANTIATE_TEST_SUITE_P(Numbers, WrongChangedNumber,
                                            MistypeCase{"SixthRepeatsThird", 6, 3}),
                          testing_support::CaseName());
 
+// The first press page keeps a refused number and puts the focus back into the field with it
+// selected, whether Next was clicked (the focus left the field) or pressed with Alt+T (it
+// stayed there): the number the board really shows is typed straight over it.
+TEST_F(WizardFlow, ARefusedNumberIsTypedOverOnTheFirstPressPage) {
+    const Puzzle puzzle = PuzzleMaker(73).Shuffled(4);
+    const auto& [hidden, start, target] = puzzle;
+    SimulatedGame game(hidden, start);
+    ASSERT_NO_FATAL_FAILURE(EnterNumbers(start, target));
+    ASSERT_NO_FATAL_FAILURE(PlayUntil(game, start, wizard::PressButtonStep(1)));
+    game.Press(1);
+    const std::string wrong = Typo(game.Board(), start, target);
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "Alt+T" : "Next clicked");
+        TypeInto(*form->Edit3, wrong);
+        ASSERT_EQ(form->Edit3->Text(), wrong);
+        const std::vector<SeenMessage> seen = AnsweringMessages([&] {
+            if (byKey) {
+                driver->PressLetter('T', kAlt);
+            } else {
+                ClickNext();
+            }
+        });
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].text, kMismatch);
+        ASSERT_EQ(form->State.Step, wizard::PressButtonStep(1));
+        ExpectFocusOn(form->Edit3, "Edit3");
+        driver->Type(game.Board());
+        EXPECT_EQ(form->Edit3->Text(), game.Board());
+    }
+    NextWithoutMessages();
+    EXPECT_EQ(form->State.Step, wizard::RestoreStep(1));
+}
+
 // ---- Back -----------------------------------------------------------------------------------
 
 struct BackCase {
