@@ -565,7 +565,8 @@ TEST_F(WizardFlow, ARefusedNumberIsTypedOverOnTheFirstPressPage) {
     const std::string wrong = Typo(game.Board(), start, target);
     for (const bool byKey : {false, true}) {
         SCOPED_TRACE(byKey ? "Alt+T" : "Next clicked");
-        TypeInto(*form->Edit3, wrong);
+        ASSERT_NO_FATAL_FAILURE(EraseChangedNumber());
+        driver->Type(wrong);
         ASSERT_EQ(form->Edit3->Text(), wrong);
         const std::vector<SeenMessage> seen = AnsweringMessages([&] {
             if (byKey) {
