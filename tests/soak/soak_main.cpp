@@ -215,14 +215,17 @@ void Soak::Perform(const Action& action) {
     // click that a desktop's modal loop swallows, such as the keyboard's menu mode after a lone
     // Alt, presses nothing, and rightly.)
     presses = 0;
-    // The copy of the page's commands only fills the clipboard: the page stays as it was.
+    // The copy of the page's commands only fills the clipboard: the page's step, texts and
+    // focus stay as they were. Next is left out: the keys' releases run the field's key-up
+    // rule, as every key release does, so Next then follows that rule (which Check holds it
+    // to) even where a refused number had disabled it.
     const bool copiesCommands = action.kind == Action::Kind::Key && action.stroke.letter == 'C' &&
                                 action.stroke.repeats == 0 &&
                                 action.stroke.shift == (soak::kCtrl | soak::kShift);
     const auto page = [this] {
         return std::make_tuple(form->State.Step, form->Edit1->Text(), form->Edit2->Text(),
                                form->Edit3->Text(), form->SpinEdit1->Text(),
-                               form->Button2->Enabled(), driver->Focused(*form));
+                               driver->Focused(*form));
     };
     const auto before = page();
     PerformGesture(action);
