@@ -552,6 +552,34 @@ INSTANTIATE_TEST_SUITE_P(Numbers, WrongChangedNumber,
                                            MistypeCase{"SixthRepeatsThird", 6, 3}),
                          testing_support::CaseName());
 
+// ---- Text from an input method while a button has the focus ------------------------------
+// A case a seeded soak once found in the page.
+
+// Text from an input method (a character no key of the keyboard types) while a button has the
+// focus reaches no field: a button takes no text, and the field keeps what the page gave it,
+// here the second button's page's empty field after the first button's number was typed.
+TEST_F(WizardFlow, TextFromAnInputMethodWhileAButtonHasTheFocusReachesNoField) {
+    const Puzzle puzzle = PuzzleMaker(71).Shuffled(4);
+    SimulatedGame game(puzzle.hidden, puzzle.start);
+    ASSERT_NO_FATAL_FAILURE(EnterNumbers(puzzle.start, puzzle.target));
+    ASSERT_NO_FATAL_FAILURE(PlayUntil(game, puzzle.start, wizard::PressButtonStep(2)));
+    ASSERT_NO_FATAL_FAILURE(ExpectPage(wizard::PressButtonStep(2)));
+    ASSERT_EQ(form->Edit3->Text(), "");
+    // Next is disabled: Tab goes on to Back.
+    driver->Press(Key::Tab);
+    ASSERT_TRUE(HasFocus(*form->Button1));
+    for (const char* text : {"\xC3\xA1", "5", "\xC5\x91"}) { // á, 5, ő
+        testing_support::WindowDriver::Keystroke stroke;
+        stroke.character = text;
+        driver->KeystrokeDown(stroke);
+        driver->KeystrokeUp(*form, stroke);
+        EXPECT_EQ(form->Edit3->Text(), "") << text;
+        EXPECT_TRUE(HasFocus(*form->Button1)) << text;
+        EXPECT_EQ(form->State.Step, wizard::PressButtonStep(2)) << text;
+        EXPECT_FALSE(form->Button2->Enabled()) << text;
+    }
+}
+
 // ---- Back -----------------------------------------------------------------------------------
 
 struct BackCase {
