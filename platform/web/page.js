@@ -475,10 +475,15 @@ mergeInto(LibraryManager.library, {
         }
         return;
       }
-      const call = Page.call(() => _rovidex_changed(control, typed ? 1 : 0));
-      if (!call.waiting && call.result === 1) {
-        // The text did not come by typing and fails the field's check: the field keeps its text.
-        restore(before);
+      // A drop or paste that the field's length cut to nothing leaves the text as it was: the
+      // player changed nothing, and the field's rules do not run.
+      if (field.value !== before.value) {
+        const call = Page.call(() => _rovidex_changed(control, typed ? 1 : 0));
+        if (!call.waiting && call.result === 1) {
+          // The text did not come by typing and fails the field's check: the field keeps its
+          // text.
+          restore(before);
+        }
       }
       Page.keepText(field);
     },
