@@ -473,15 +473,24 @@ void ReportAbruptEnd(const std::string& what) {
 }
 
 int Main() {
+    // The player's own setting, else the test case's (which CTest sets), else the default.
+    const auto setting = [](const char* own, const char* testCase) {
+        const std::string_view text = Environment(own);
+        return text.empty() ? Environment(testCase) : text;
+    };
     bool valid = true;
     int events = kDefaultEvents;
-    if (const std::string_view text = Environment("ROVIDEX_SOAK_EVENTS"); !text.empty()) {
+    if (const std::string_view text = setting("ROVIDEX_SOAK_EVENTS", "ROVIDEX_SOAK_CASE_EVENTS");
+        !text.empty()) {
         valid = Parse(text, events) && events >= 0;
     }
     std::uint64_t seed = kDefaultSeed;
-    if (const std::string_view text = Environment("ROVIDEX_SOAK_SEED"); text == "random") {
+    bool drawn = false;
+    if (const std::string_view text = setting("ROVIDEX_SOAK_SEED", "ROVIDEX_SOAK_CASE_SEED");
+        text == "random") {
         std::random_device device;
         seed = (static_cast<std::uint64_t>(device()) << 32) | device();
+        drawn = true;
     } else if (!text.empty()) {
         valid = valid && Parse(text, seed);
     }
@@ -490,7 +499,11 @@ int Main() {
                              "number or \"random\"\n");
         return 2;
     }
-    std::printf("soak: seed %llu, %d events\n", static_cast<unsigned long long>(seed), events);
+    // First, so that even a run that hangs or is killed can be played again.
+    std::printf("soak: seed %llu%s, %d events; replay with ROVIDEX_SOAK_SEED=%llu "
+                "ROVIDEX_SOAK_EVENTS=%d\n",
+                static_cast<unsigned long long>(seed), drawn ? " (drawn fresh)" : "", events,
+                static_cast<unsigned long long>(seed), events);
     std::fflush(stdout);
 
     const auto began = std::chrono::steady_clock::now();
