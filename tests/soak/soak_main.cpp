@@ -266,7 +266,12 @@ void Soak::KeyStroke(const soak::Keystroke& stroke) {
     // The key comes up wherever the focus is now: a Tab's release lands in the next field.
     platform::TControl* releasedIn = nullptr;
     const bool pageApplied = Send([&] { releasedIn = driver->KeystrokeUp(*form, stroke); });
-    if (releasedIn == form->Edit3 && !pageApplied) {
+    // The modifiers come up after the key, wherever the focus is by then, and each release
+    // runs the field's key-up rule too: a Shift+Space that pressed Next on its release and put
+    // the page up again leaves Shift's release to the page's field.
+    const bool modifiersReleasedInField =
+        stroke.shift != 0 && driver->Focused(*form) == form->Edit3;
+    if ((releasedIn == form->Edit3 && !pageApplied) || modifiersReleasedInField) {
         next.ChangedNumberRuleRan();
     }
 }

@@ -604,6 +604,29 @@ TEST_F(AfterARefusedNumber, ADropThatLeavesTheTextAsItWasLeavesNextDisabled) {
     }
 }
 
+// Shift+Space on Next presses it as Space comes up; the refusal puts the page up again, with the
+// focus in the field and Next disabled, and Shift, coming up after Space, comes up in the field:
+// its release runs the key-up rule there, as every key release does.
+TEST_F(AfterARefusedNumber, AModifiersReleaseAfterTheRefusalRunsTheKeyUpRuleInTheField) {
+    driver->Press(Key::End);
+    ASSERT_TRUE(form->Button2->Enabled()) << "the key-up rule takes the number";
+    driver->Press(Key::Tab);
+    ASSERT_TRUE(HasFocus(*form->Button2));
+    testing_support::WindowDriver::Keystroke stroke;
+    stroke.key = Key::Space;
+    stroke.shift = testing_support::kShift;
+    const std::vector<SeenMessage> seen = AnsweringMessages([&] {
+        driver->KeystrokeDown(stroke);
+        driver->KeystrokeUp(*form, stroke);
+    });
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text, kMismatch);
+    EXPECT_EQ(form->State.Step, wizard::PressButtonStep(1));
+    EXPECT_EQ(form->Edit3->Text(), wrong);
+    EXPECT_TRUE(HasFocus(*form->Edit3));
+    EXPECT_TRUE(form->Button2->Enabled());
+}
+
 // ---- Text from an input method while a button has the focus ------------------------------
 // A case a seeded soak once found in the page.
 
