@@ -406,11 +406,25 @@ mergeInto(LibraryManager.library, {
         return false;
       }
       field.setRangeText(text, start, end, 'end');
+      Page.keepText(field);
       return field.value !== before;
+    },
+    // The field's text as the page last knew it, with its selection: what the program set, or
+    // what the last edit left. An edit that came without its beforeinput goes back to it.
+    keepText: function(field) {
+      field.rovidexKept = {value: field.value, start: field.selectionStart, end: field.selectionEnd};
     },
     onBeforeInput: function(event) {
       const field = event.target;
-      field.rovidexBefore = {value: field.value, start: field.selectionStart, end: field.selectionEnd};
+      // The text before this edit, for its input event alone, which follows in the same task
+      // and takes it: an edit the page takes over or the browser drops leaves none behind.
+      const before = {value: field.value, start: field.selectionStart, end: field.selectionEnd};
+      field.rovidexBefore = before;
+      setTimeout(() => {
+        if (field.rovidexBefore === before) {
+          field.rovidexBefore = null;
+        }
+      });
       if (field.rovidexTyping) {
         return;
       }
@@ -420,12 +434,14 @@ mergeInto(LibraryManager.library, {
       const history = event.inputType === 'historyUndo' || event.inputType === 'historyRedo';
       if (history && (field !== document.activeElement || field.disabled)) {
         event.preventDefault();
+        field.rovidexBefore = null;
         return;
       }
       if (event.inputType === 'insertText' || event.inputType === 'insertReplacementText') {
         // Text from an on-screen keyboard or an input method comes without key events, often
         // as whole words: each character goes through the same filter as a typed one.
         event.preventDefault();
+        field.rovidexBefore = null;
         const control = Page.idOf(field);
         let kept = '';
         const data = event.data || (event.dataTransfer && event.dataTransfer.getData('text/plain')) || '';
@@ -445,13 +461,31 @@ mergeInto(LibraryManager.library, {
       const field = event.target;
       const typed = field.rovidexTyping;
       const control = Page.idOf(field);
-      const call = Page.call(() => _rovidex_changed(control, typed ? 1 : 0));
-      if (!call.waiting && call.result === 1 && field.rovidexBefore) {
-        // The text did not come by typing and fails the field's check: the field keeps its text.
-        const b = field.rovidexBefore;
+      const before = field.rovidexBefore;
+      field.rovidexBefore = null;
+      const restore = (b) => {
         field.value = b.value;
         field.setSelectionRange(b.start, b.end);
+      };
+      if (!before) {
+        // The browser changed the text without a beforeinput, so nothing of it went through the
+        // field's filter: the field keeps the text it had.
+        if (field.rovidexKept) {
+          restore(field.rovidexKept);
+        }
+        return;
       }
+      // A drop or paste that the field's length cut to nothing leaves the text as it was: the
+      // player changed nothing, and the field's rules do not run.
+      if (field.value !== before.value) {
+        const call = Page.call(() => _rovidex_changed(control, typed ? 1 : 0));
+        if (!call.waiting && call.result === 1) {
+          // The text did not come by typing and fails the field's check: the field keeps its
+          // text.
+          restore(before);
+        }
+      }
+      Page.keepText(field);
     },
   },
 
@@ -475,6 +509,19 @@ mergeInto(LibraryManager.library, {
     // included.
     window.addEventListener('keydown', (event) => { Page.keyRepeat = event.repeat; }, true);
     window.addEventListener('keyup', () => { Page.keyRepeat = false; }, true);
+    // An input method's text goes where the document's selection is, and a field keeps the
+    // selection when the focus leaves it for a button: text inserted while a button, the list
+    // or the window has the focus would land in the last field, which would take the focus as
+    // well. So whatever takes the focus that is no field takes the selection out of the fields;
+    // a field that takes the focus back places its own.
+    document.addEventListener('focusin', (event) => {
+      if (!(event.target instanceof HTMLInputElement || event.target instanceof HTMLTextAreaElement)) {
+        const selection = window.getSelection();
+        if (selection) {
+          selection.removeAllRanges();
+        }
+      }
+    });
     document.addEventListener('copy', (event) => {
       if (Page.pendingCopy !== null) {
         // The program's own copy (web_clipboard_write): exactly its text.
@@ -675,6 +722,7 @@ mergeInto(LibraryManager.library, {
       element.className = kind === kinds.Edit ? 'rovidex-edit' : 'rovidex-spin-field';
       element.addEventListener('beforeinput', Page.onBeforeInput);
       element.addEventListener('input', Page.onInput);
+      Page.keepText(element);
       if (kind === kinds.SpinEdit) {
         element.setAttribute('role', 'spinbutton');
       }
@@ -845,7 +893,9 @@ mergeInto(LibraryManager.library, {
   },
 
   web_set_value: function(id, text, length) {
-    Page.elements[id].rovidexInput.value = Page.text(text, length);
+    const input = Page.elements[id].rovidexInput;
+    input.value = Page.text(text, length);
+    Page.keepText(input);
   },
 
   web_get_value: function(id, buffer, capacity) {

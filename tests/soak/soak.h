@@ -3,8 +3,11 @@
 // event. Each back end's main prepares its toolkit and calls Main.
 //   ROVIDEX_SOAK_EVENTS  how many events (default 20000)
 //   ROVIDEX_SOAK_SEED    the player's seed (default a fixed one); "random" draws a new one
-// On a failure it prints the seed and the last events, so the run can be replayed. Its last
-// line says it passed: the program's immediate end (an internal error) exits with 0 too.
+// A test case's own count and seed (ROVIDEX_SOAK_CASE_EVENTS, ROVIDEX_SOAK_CASE_SEED, which
+// CTest sets) stand where those two are not set. Its first line names the seed and the count to
+// replay the run with; on a failure it prints the last events and the replay of the run up to
+// the failing one. Its last line says it passed: the program's immediate end (an internal
+// error) exits with 0 too.
 #pragma once
 
 #include <string>

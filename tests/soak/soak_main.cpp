@@ -215,14 +215,17 @@ void Soak::Perform(const Action& action) {
     // click that a desktop's modal loop swallows, such as the keyboard's menu mode after a lone
     // Alt, presses nothing, and rightly.)
     presses = 0;
-    // The copy of the page's commands only fills the clipboard: the page stays as it was.
+    // The copy of the page's commands only fills the clipboard: the page's step, texts and
+    // focus stay as they were. Next is left out: the keys' releases run the field's key-up
+    // rule, as every key release does, so Next then follows that rule (which Check holds it
+    // to) even where a refused number had disabled it.
     const bool copiesCommands = action.kind == Action::Kind::Key && action.stroke.letter == 'C' &&
                                 action.stroke.repeats == 0 &&
                                 action.stroke.shift == (soak::kCtrl | soak::kShift);
     const auto page = [this] {
         return std::make_tuple(form->State.Step, form->Edit1->Text(), form->Edit2->Text(),
                                form->Edit3->Text(), form->SpinEdit1->Text(),
-                               form->Button2->Enabled(), driver->Focused(*form));
+                               driver->Focused(*form));
     };
     const auto before = page();
     PerformGesture(action);
@@ -263,7 +266,12 @@ void Soak::KeyStroke(const soak::Keystroke& stroke) {
     // The key comes up wherever the focus is now: a Tab's release lands in the next field.
     platform::TControl* releasedIn = nullptr;
     const bool pageApplied = Send([&] { releasedIn = driver->KeystrokeUp(*form, stroke); });
-    if (releasedIn == form->Edit3 && !pageApplied) {
+    // The modifiers come up after the key, wherever the focus is by then, and each release
+    // runs the field's key-up rule too: a Shift+Space that pressed Next on its release and put
+    // the page up again leaves Shift's release to the page's field.
+    const bool modifiersReleasedInField =
+        stroke.shift != 0 && driver->Focused(*form) == form->Edit3;
+    if ((releasedIn == form->Edit3 && !pageApplied) || modifiersReleasedInField) {
         next.ChangedNumberRuleRan();
     }
 }
@@ -470,15 +478,24 @@ void ReportAbruptEnd(const std::string& what) {
 }
 
 int Main() {
+    // The player's own setting, else the test case's (which CTest sets), else the default.
+    const auto setting = [](const char* own, const char* testCase) {
+        const std::string_view text = Environment(own);
+        return text.empty() ? Environment(testCase) : text;
+    };
     bool valid = true;
     int events = kDefaultEvents;
-    if (const std::string_view text = Environment("ROVIDEX_SOAK_EVENTS"); !text.empty()) {
+    if (const std::string_view text = setting("ROVIDEX_SOAK_EVENTS", "ROVIDEX_SOAK_CASE_EVENTS");
+        !text.empty()) {
         valid = Parse(text, events) && events >= 0;
     }
     std::uint64_t seed = kDefaultSeed;
-    if (const std::string_view text = Environment("ROVIDEX_SOAK_SEED"); text == "random") {
+    bool drawn = false;
+    if (const std::string_view text = setting("ROVIDEX_SOAK_SEED", "ROVIDEX_SOAK_CASE_SEED");
+        text == "random") {
         std::random_device device;
         seed = (static_cast<std::uint64_t>(device()) << 32) | device();
+        drawn = true;
     } else if (!text.empty()) {
         valid = valid && Parse(text, seed);
     }
@@ -487,7 +504,11 @@ int Main() {
                              "number or \"random\"\n");
         return 2;
     }
-    std::printf("soak: seed %llu, %d events\n", static_cast<unsigned long long>(seed), events);
+    // First, so that even a run that hangs or is killed can be played again.
+    std::printf("soak: seed %llu%s, %d events; replay with ROVIDEX_SOAK_SEED=%llu "
+                "ROVIDEX_SOAK_EVENTS=%d\n",
+                static_cast<unsigned long long>(seed), drawn ? " (drawn fresh)" : "", events,
+                static_cast<unsigned long long>(seed), events);
     std::fflush(stdout);
 
     const auto began = std::chrono::steady_clock::now();

@@ -2,8 +2,8 @@
 // and drops are trusted input that the controller (controller.mjs) has the browser deliver.
 // What the soak prints is passed on as it comes, so that a run cut short still shows how far it
 // got; ctest reads its verdict from the last line. The page has no environment of its own:
-// ROVIDEX_SOAK_EVENTS (else the build's default for the page, ROVIDEX_WEB_SOAK_EVENTS) and
-// ROVIDEX_SOAK_SEED are handed to it.
+// ROVIDEX_SOAK_EVENTS and ROVIDEX_SOAK_SEED, and the test case's ROVIDEX_SOAK_CASE_EVENTS and
+// ROVIDEX_SOAK_CASE_SEED that stand where those are not set, are handed to it.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 import {pathToFileURL} from 'node:url';
@@ -25,12 +25,11 @@ test('the soak passes in the page', {timeout: TIMEOUT}, async () => {
     page.on('console', (message) => console.log(message.text()));
     const thrown = new Promise((resolve) => page.once('pageerror', resolve));
     const settings = {};
-    const events = process.env.ROVIDEX_SOAK_EVENTS || process.env.ROVIDEX_WEB_SOAK_EVENTS;
-    if (events) {
-      settings.ROVIDEX_SOAK_EVENTS = events;
-    }
-    if (process.env.ROVIDEX_SOAK_SEED) {
-      settings.ROVIDEX_SOAK_SEED = process.env.ROVIDEX_SOAK_SEED;
+    for (const name of ['ROVIDEX_SOAK_EVENTS', 'ROVIDEX_SOAK_SEED', 'ROVIDEX_SOAK_CASE_EVENTS',
+                        'ROVIDEX_SOAK_CASE_SEED']) {
+      if (process.env[name]) {
+        settings[name] = process.env[name];
+      }
     }
     await page.addInitScript((given) => { window.rovidexSoakSettings = given; }, settings);
     await page.goto(pathToFileURL(process.env.ROVIDEX_SOAK_PAGE).href);

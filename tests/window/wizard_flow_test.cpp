@@ -586,6 +586,109 @@ TEST_F(WizardFlow, ARefusedNumberIsTypedOverOnTheFirstPressPage) {
     EXPECT_EQ(form->State.Step, wizard::RestoreStep(1));
 }
 
+// ---- Keys and text that change nothing, after a refused number -----------------------------
+// Each case a seeded soak once found: the page's step, its fields and the focus stay as they
+// were, and Next is as the changed number's key-up rule says.
+
+class AfterARefusedNumber : public WizardFlow {
+protected:
+    // On the first button's page, a six-digit number that no button makes of the start, refused
+    // with the message; the page asks again with the number kept and Next disabled.
+    void SetUp() override {
+        WizardFlow::SetUp();
+        ASSERT_NO_FATAL_FAILURE(EnterNumbers(puzzle.start, puzzle.target));
+        ASSERT_NO_FATAL_FAILURE(PlayUntil(game, puzzle.start, wizard::PressButtonStep(1)));
+        SimulatedGame pressed = game;
+        pressed.Press(1);
+        wrong = Typo(pressed.Board(), puzzle.start, puzzle.target);
+        TypeInto(*form->Edit3, wrong);
+        ASSERT_TRUE(form->Button2->Enabled());
+        const std::vector<SeenMessage> seen = Next();
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].text, kMismatch);
+        ASSERT_NO_FATAL_FAILURE(ExpectPage(wizard::PressButtonStep(1)));
+        ASSERT_EQ(form->Edit3->Text(), wrong);
+        ASSERT_FALSE(form->Button2->Enabled());
+        ASSERT_TRUE(HasFocus(*form->Edit3));
+    }
+
+    const Puzzle puzzle = PuzzleMaker(71).Shuffled(4);
+    SimulatedGame game{puzzle.hidden, puzzle.start};
+    std::string wrong;
+};
+
+// Ctrl+Shift+C only copies the page's commands; its keys' releases, Ctrl's and Shift's among
+// them, run the field's key-up rule as every key release does, and that rule takes a six-digit
+// number that is neither the start nor the target.
+TEST_F(AfterARefusedNumber, CtrlShiftCKeepsTheFieldAndTheFocusAndItsReleasesRunTheKeyUpRule) {
+    driver->PressLetter('C', testing_support::kCtrl | testing_support::kShift);
+    EXPECT_EQ(form->State.Step, wizard::PressButtonStep(1));
+    EXPECT_EQ(form->Edit3->Text(), wrong);
+    EXPECT_TRUE(HasFocus(*form->Edit3));
+    EXPECT_TRUE(form->Button2->Enabled());
+}
+
+// The field is full: a drop adds nothing to it, and the player has changed nothing, so no rule
+// of the field runs and Next stays disabled.
+TEST_F(AfterARefusedNumber, ADropThatLeavesTheTextAsItWasLeavesNextDisabled) {
+    for (const double x : {0.09, 0.5, 0.95}) {
+        driver->DropText(*form->Edit3, "033304", x, 0.5);
+        EXPECT_EQ(form->Edit3->Text(), wrong) << x;
+        EXPECT_FALSE(form->Button2->Enabled()) << x;
+    }
+}
+
+// Shift+Space on Next presses it as Space comes up; the refusal puts the page up again, with the
+// focus in the field and Next disabled, and Shift, coming up after Space, comes up in the field:
+// its release runs the key-up rule there, as every key release does.
+TEST_F(AfterARefusedNumber, AModifiersReleaseAfterTheRefusalRunsTheKeyUpRuleInTheField) {
+    driver->Press(Key::End);
+    ASSERT_TRUE(form->Button2->Enabled()) << "the key-up rule takes the number";
+    driver->Press(Key::Tab);
+    ASSERT_TRUE(HasFocus(*form->Button2));
+    testing_support::WindowDriver::Keystroke stroke;
+    stroke.key = Key::Space;
+    stroke.shift = testing_support::kShift;
+    const std::vector<SeenMessage> seen = AnsweringMessages([&] {
+        driver->KeystrokeDown(stroke);
+        driver->KeystrokeUp(*form, stroke);
+    });
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text, kMismatch);
+    EXPECT_EQ(form->State.Step, wizard::PressButtonStep(1));
+    EXPECT_EQ(form->Edit3->Text(), wrong);
+    EXPECT_TRUE(HasFocus(*form->Edit3));
+    EXPECT_TRUE(form->Button2->Enabled());
+}
+
+// ---- Text from an input method while a button has the focus ------------------------------
+// A case a seeded soak once found in the page.
+
+// Text from an input method (a character no key of the keyboard types) while a button has the
+// focus reaches no field: a button takes no text, and the field keeps what the page gave it,
+// here the second button's page's empty field after the first button's number was typed.
+TEST_F(WizardFlow, TextFromAnInputMethodWhileAButtonHasTheFocusReachesNoField) {
+    const Puzzle puzzle = PuzzleMaker(71).Shuffled(4);
+    SimulatedGame game(puzzle.hidden, puzzle.start);
+    ASSERT_NO_FATAL_FAILURE(EnterNumbers(puzzle.start, puzzle.target));
+    ASSERT_NO_FATAL_FAILURE(PlayUntil(game, puzzle.start, wizard::PressButtonStep(2)));
+    ASSERT_NO_FATAL_FAILURE(ExpectPage(wizard::PressButtonStep(2)));
+    ASSERT_EQ(form->Edit3->Text(), "");
+    // Next is disabled: Tab goes on to Back.
+    driver->Press(Key::Tab);
+    ASSERT_TRUE(HasFocus(*form->Button1));
+    for (const char* text : {"\xC3\xA1", "5", "\xC5\x91"}) { // á, 5, ő
+        testing_support::WindowDriver::Keystroke stroke;
+        stroke.character = text;
+        driver->KeystrokeDown(stroke);
+        driver->KeystrokeUp(*form, stroke);
+        EXPECT_EQ(form->Edit3->Text(), "") << text;
+        EXPECT_TRUE(HasFocus(*form->Button1)) << text;
+        EXPECT_EQ(form->State.Step, wizard::PressButtonStep(2)) << text;
+        EXPECT_FALSE(form->Button2->Enabled()) << text;
+    }
+}
+
 // ---- Back -----------------------------------------------------------------------------------
 
 struct BackCase {

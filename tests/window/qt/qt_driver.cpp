@@ -24,7 +24,9 @@
 #include <QToolTip>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <utility>
+#include <vector>
 
 namespace testing_support {
 namespace {
@@ -40,6 +42,25 @@ Qt::KeyboardModifiers ModifiersOf(platform::TShiftState shift) {
     modifiers.setFlag(Qt::AltModifier, (shift & static_cast<int>(TShiftFlag::ssAlt)) != 0);
     modifiers.setFlag(Qt::ControlModifier, (shift & static_cast<int>(TShiftFlag::ssCtrl)) != 0);
     return modifiers;
+}
+
+// The modifier keys a stroke holds, in the order they go down, each with the modifiers held
+// once it is down.
+std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> ModifierKeys(platform::TShiftState shift) {
+    using platform::TShiftFlag;
+    std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> held;
+    Qt::KeyboardModifiers down;
+    const std::pair<TShiftFlag, std::pair<Qt::Key, Qt::KeyboardModifier>> order[] = {
+        {TShiftFlag::ssCtrl, {Qt::Key_Control, Qt::ControlModifier}},
+        {TShiftFlag::ssAlt, {Qt::Key_Alt, Qt::AltModifier}},
+        {TShiftFlag::ssShift, {Qt::Key_Shift, Qt::ShiftModifier}}};
+    for (const auto& [flag, key] : order) {
+        if ((shift & static_cast<int>(flag)) != 0) {
+            down |= key.second;
+            held.emplace_back(key.first, down);
+        }
+    }
+    return held;
 }
 
 Qt::Key QtKey(Key key, platform::TShiftState shift) {
@@ -265,9 +286,15 @@ public:
         return seen;
     }
 
+    // The modifiers go down first and come up after the key, as a keyboard sends them, each to
+    // whatever has the focus by then: a field runs its key-up rule on their releases too.
     void KeystrokeDown(const Keystroke& stroke) override {
         const auto [key, text] = QtKeyOf(stroke);
         const Qt::KeyboardModifiers modifiers = ModifiersOf(stroke.shift);
+        for (const auto& [modifier, held] : ModifierKeys(stroke.shift)) {
+            QTest::sendKeyEvent(QTest::Press, KeyTarget(), modifier, QString(), held);
+            QCoreApplication::processEvents();
+        }
         QTest::sendKeyEvent(QTest::Press, KeyTarget(), key, text, modifiers);
         QCoreApplication::processEvents();
         // Qt on X11 reports each automatic repeat of a held key as a release and a press, both
@@ -285,6 +312,14 @@ public:
         platform::TControl* reached = ControlContaining(form, target);
         QTest::sendKeyEvent(QTest::Release, target, key, text, ModifiersOf(stroke.shift));
         QCoreApplication::processEvents();
+        const auto held = ModifierKeys(stroke.shift);
+        for (auto it = held.rbegin(); it != held.rend(); ++it) {
+            // A modifier's release reports the modifiers still held once it is up.
+            const Qt::KeyboardModifiers still =
+                std::next(it) != held.rend() ? std::next(it)->second : Qt::NoModifier;
+            QTest::sendKeyEvent(QTest::Release, KeyTarget(), it->first, QString(), still);
+            QCoreApplication::processEvents();
+        }
         return reached;
     }
 
