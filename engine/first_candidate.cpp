@@ -41,8 +41,7 @@ struct OperationTables {
 // Worked out on first use and kept for the rest of the run. Threads that come at once may each
 // work it out, and all keep the first that is stored: a compare-and-swap needs no lock, so no
 // threads library comes into the program for this.
-template <class T, class Make>
-const T& KeptOnce(std::atomic<const T*>& slot, Make make) {
+template <class T, class Make> const T& KeptOnce(std::atomic<const T*>& slot, Make make) {
     const T* kept = slot.load(std::memory_order_acquire);
     if (kept == nullptr) {
         std::unique_ptr<const T> made = make();

@@ -93,9 +93,8 @@ void TForm1::DescribeFocusTarget() {
 // Once the focus has moved: a control without the focus changes silently.
 void TForm1::DescribeOtherControls() {
     const platform::TControl* target = FocusTargetOf(shownPage.controls.focus);
-    for (platform::TControl* control :
-         std::initializer_list<platform::TControl*>{Edit1, Edit2, Edit3, SpinEdit1, Button1,
-                                                    Button2}) {
+    for (platform::TControl* control : std::initializer_list<platform::TControl*>{
+             Edit1, Edit2, Edit3, SpinEdit1, Button1, Button2}) {
         if (control != target) {
             control->SetAccessibleDescription(DescriptionOf(control));
         }

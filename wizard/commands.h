@@ -2,8 +2,8 @@
 // on Ctrl+Shift+C: written once, from the run's state alone, for every back end.
 #pragma once
 
-#include "wizard/state.h"
 #include "rtl/sysutils.h"
+#include "wizard/state.h"
 
 #include <vector>
 

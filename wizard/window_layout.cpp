@@ -36,12 +36,12 @@ void TForm1::CreateControls() {
         platform::TControl* control;
         int left, top, width, height;
     } layout[] = {
-        {Label1, 5, 5, 280, 15},      {Label2, 5, 25, 281, 15},     {Label3, 5, 45, 281, 15},
-        {Label4, 5, 65, 281, 15},     {Label5, 5, 85, 281, 15},     {Label6, 5, 105, 281, 15},
-        {Label7, 5, 125, 281, 15},    {Label11, 13, 154, 80, 15},   {Label12, 105, 154, 80, 15},
-        {Label13, 192, 154, 91, 15},  {Label14, 192, 154, 91, 15},  {ListBox1, 6, 6, 279, 219},
-        {Button1, 16, 205, 75, 21},   {Button2, 202, 205, 75, 21},  {Edit2, 105, 173, 80, 21},
-        {Edit1, 15, 173, 80, 21},     {Edit3, 197, 173, 80, 21},    {SpinEdit1, 218, 172, 41, 22},
+        {Label1, 5, 5, 280, 15},     {Label2, 5, 25, 281, 15},    {Label3, 5, 45, 281, 15},
+        {Label4, 5, 65, 281, 15},    {Label5, 5, 85, 281, 15},    {Label6, 5, 105, 281, 15},
+        {Label7, 5, 125, 281, 15},   {Label11, 13, 154, 80, 15},  {Label12, 105, 154, 80, 15},
+        {Label13, 192, 154, 91, 15}, {Label14, 192, 154, 91, 15}, {ListBox1, 6, 6, 279, 219},
+        {Button1, 16, 205, 75, 21},  {Button2, 202, 205, 75, 21}, {Edit2, 105, 173, 80, 21},
+        {Edit1, 15, 173, 80, 21},    {Edit3, 197, 173, 80, 21},   {SpinEdit1, 218, 172, 41, 22},
     };
     for (const auto& place : layout) {
         place.control->SetBounds(place.left, place.top, place.width, place.height);

@@ -53,7 +53,8 @@ void InitializeLookAndFeel() {
 
 void ShowException(const rtl::Exception& error) {
     QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(),
-                    ToDisplayLines(ExceptionText(error)), QMessageBox::Ok, QApplication::activeWindow());
+                    ToDisplayLines(ExceptionText(error)), QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

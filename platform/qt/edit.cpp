@@ -34,7 +34,6 @@ private:
     const bool& typingNow;
 };
 
-
 class EditWidget : public QLineEdit {
 public:
     EditWidget(TEdit& control, QWidget* parent) : QLineEdit(parent), owner(control) {

@@ -20,7 +20,6 @@ bool IsOutlineFont(const QFont& font) {
     return QFontDatabase::isSmoothlyScalable(face.family(), face.styleName());
 }
 
-
 // The text a label shows: a label with a focus control shows its ampersand as the
 // accelerator's underline, not as text.
 QString ShownText(const QLabel& label) {
@@ -29,7 +28,6 @@ QString ShownText(const QLabel& label) {
     }
     return ToQString(WithoutAccelerator(FromQString(label.text())));
 }
-
 
 class LabelWidget : public QLabel {
 public:
@@ -85,7 +83,6 @@ protected:
         painter.drawPixmap(QRect(area.topLeft(), QSize(area.width(), area.height())), line);
     }
 };
-
 
 } // namespace
 

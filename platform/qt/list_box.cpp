@@ -56,13 +56,11 @@ protected:
     }
 };
 
-
 } // namespace
 
 TListBox::TListBox(TForm* form) : TControl(form) {
     native = MakeNative(*this, new ListWidget(WidgetOf(*form)));
 }
-
 
 namespace {
 

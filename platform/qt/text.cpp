@@ -8,13 +8,13 @@ namespace platform {
 
 QString ToQString(std::string_view text) {
     const std::u16string wide = rtl::ToUtf16(text);
-    return QString(reinterpret_cast<const QChar*>(wide.data()), static_cast<qsizetype>(wide.size()));
+    return QString(reinterpret_cast<const QChar*>(wide.data()),
+                   static_cast<qsizetype>(wide.size()));
 }
 
 rtl::AnsiString FromQString(const QString& text) {
-    return rtl::FromUtf16(
-        std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                            static_cast<std::size_t>(text.size())));
+    return rtl::FromUtf16(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                              static_cast<std::size_t>(text.size())));
 }
 
 QString ToDisplayLines(std::string_view text) {

@@ -96,8 +96,7 @@ void ClearAnnotations(HWND window) {
     }
     MSAAPROPID properties[] = {kAccessibleNameProperty, kAccessibleDescriptionProperty,
                                kAccessibleRoleProperty};
-    service->ClearHwndProps(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, properties,
-                            3);
+    service->ClearHwndProps(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, properties, 3);
 }
 
 namespace {

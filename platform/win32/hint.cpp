@@ -1,9 +1,9 @@
 #include "platform/win32/hint.h"
 
+#include "platform/rules.h"
 #include "platform/win32/dpi.h"
 #include "platform/win32/native.h"
 #include "platform/win32/text.h"
-#include "platform/rules.h"
 
 #include <commctrl.h>
 
@@ -46,8 +46,8 @@ HWND MakeHint(HWND form) {
     // from putting the form itself on top during a search.
     const HWND hint = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                                       WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
-                                      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
-                                      nullptr, GetModuleHandleW(nullptr), nullptr);
+                                      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                                      GetModuleHandleW(nullptr), nullptr);
     SendMessageW(hint, TTM_SETDELAYTIME, TTDT_INITIAL, kHintPauseMs);
     SendMessageW(hint, TTM_SETDELAYTIME, TTDT_AUTOPOP, kHintShownMs);
     TTTOOLINFOW tool = FormHintTool(form);

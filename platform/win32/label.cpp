@@ -136,7 +136,8 @@ void TLabel::SetAlignment(TAlignment alignment) {
 void TLabel::SetFocusControl(TControl* control) {
     focusControl = control;
     // Screen readers name the field after its caption.
-    control->SetAccessibleName(WithoutAccelerator(win32::Narrow(win32::WindowText(native->window))));
+    control->SetAccessibleName(
+        WithoutAccelerator(win32::Narrow(win32::WindowText(native->window))));
     InvalidateRect(native->window, nullptr, FALSE);
 }
 

@@ -89,7 +89,8 @@ int main(int argc, char* argv[]) {
     const int maxPresses = std::atoi(argv[4]);
 
     engine::ButtonMap hidden{};
-    if (mapText.size() != hidden.size() || mapText.find_first_not_of("123456") != std::string::npos) {
+    if (mapText.size() != hidden.size() ||
+        mapText.find_first_not_of("123456") != std::string::npos) {
         return Refuse("the hidden map is six operation numbers 1 to 6: " + mapText);
     }
     for (std::size_t i = 0; i < hidden.size(); ++i) {

@@ -278,7 +278,7 @@ Action RandomPlayer::AnyAction(const Observation& seen) {
         stroke.shift = Chance(0.4) ? kShift : 0;
     } else if (choice < 52) {
         static constexpr std::array<Key, 12> kEditingKeys = {
-            Key::Enter, Key::Escape, Key::Backspace, Key::Delete, Key::Left, Key::Right,
+            Key::Enter, Key::Escape, Key::Backspace, Key::Delete, Key::Left,  Key::Right,
             Key::Up,    Key::Down,   Key::Home,      Key::End,    Key::Space, Key::Backspace};
         stroke.key = kEditingKeys[static_cast<std::size_t>(Below(12))];
         stroke.shift = Chance(0.1) ? kShift : 0;

@@ -23,8 +23,8 @@ inline constexpr int kControlCount = 8;
 
 using testing_support::kAlt;
 using testing_support::kCtrl;
-using testing_support::kShift;
 using testing_support::Key;
+using testing_support::kShift;
 using Keystroke = testing_support::WindowDriver::Keystroke;
 using Answer = testing_support::WindowDriver::Answer;
 

@@ -25,9 +25,9 @@ EMSCRIPTEN_KEEPALIVE void rovidex_soak_aborted(const char* what) {
 // lines of name=value made with malloc; and the report of an abort.
 EM_JS(char*, web_soak_take_settings, (), {
     const settings = window.rovidexSoakSettings || {};
-    const lines = Object.keys(settings).map(function(name) {
-        return name + "=" + String(settings[name]) + "\n";
-    }).join("");
+    const lines = Object.keys(settings)
+                      .map(function(name) { return name + "=" + String(settings[name]) + "\n"; })
+                      .join("");
     const length = lengthBytesUTF8(lines) + 1;
     const copy = _malloc(length);
     stringToUTF8(lines, copy, length);

@@ -7,8 +7,7 @@
 namespace testing_support {
 
 struct CaseName {
-    template <typename ParamInfo>
-    std::string operator()(const ParamInfo& info) const {
+    template <typename ParamInfo> std::string operator()(const ParamInfo& info) const {
         return std::string(info.param.name);
     }
 };

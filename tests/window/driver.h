@@ -56,7 +56,7 @@ struct Bounds {
 
 // What a message box said, taken when it opened; it was answered with OK.
 struct SeenMessage {
-    bool error = false;   // the error icon; otherwise the information icon
+    bool error = false;    // the error icon; otherwise the information icon
     rtl::AnsiString text;  // code page 1252, lines broken at the character 13
     rtl::AnsiString title; // the box's title, code page 1252
 };
@@ -146,15 +146,15 @@ public:
     // What a message box showed as it opened, and the form's window at that moment.
     struct OpenedMessage {
         SeenMessage message;
-        bool ownedByForm = false;    // the box belongs to the form's window
+        bool ownedByForm = false; // the box belongs to the form's window
         bool formMinimised = false;
         rtl::AnsiString formCaption; // the caption the window system shows for the form
     };
     // For an action that may never return, as when the program ends: answers each message box
     // the action opens with OK, telling opened about it first.
-    virtual void AnsweringMessagesAsTheyOpen(
-        platform::TForm& form, const std::function<void()>& action,
-        const std::function<void(const OpenedMessage&)>& opened) = 0;
+    virtual void
+    AnsweringMessagesAsTheyOpen(platform::TForm& form, const std::function<void()>& action,
+                                const std::function<void(const OpenedMessage&)>& opened) = 0;
 
     // The window's frame and state as the window system shows them.
     struct Appearance {

@@ -433,7 +433,7 @@ TEST_F(InputRules, AcceleratorLettersWorkAloneWhileAButtonHasTheFocus) {
     driver->PressLetter('T', 0);
     EXPECT_EQ(form->State.Step, 2);
     EXPECT_TRUE(HasFocus(*form->Button2)); // where the ready page puts it
-    driver->PressLetter('A', 0); // Edit1 is disabled on this page
+    driver->PressLetter('A', 0);           // Edit1 is disabled on this page
     EXPECT_TRUE(HasFocus(*form->Button2));
     driver->PressLetter('V', 0);
     EXPECT_EQ(form->State.Step, 1);

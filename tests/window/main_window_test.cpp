@@ -59,10 +59,10 @@ protected:
     Look Now() {
         Look look{Lines(), {}, {}, {}};
         for (platform::TControl* control : std::initializer_list<platform::TControl*>{
-                 form->Label1, form->Label2, form->Label3, form->Label4, form->Label5,
-                 form->Label6, form->Label7, form->Label11, form->Label12, form->Label13,
-                 form->Label14, form->Edit1, form->Edit2, form->Edit3, form->Button1,
-                 form->Button2, form->SpinEdit1, form->ListBox1}) {
+                 form->Label1, form->Label2, form->Label3, form->Label4, form->Label5, form->Label6,
+                 form->Label7, form->Label11, form->Label12, form->Label13, form->Label14,
+                 form->Edit1, form->Edit2, form->Edit3, form->Button1, form->Button2,
+                 form->SpinEdit1, form->ListBox1}) {
             look.visible.push_back(control->Visible());
             look.enabled.push_back(control->Enabled());
             look.bounds.push_back(driver->BoundsOf(*control));
@@ -217,8 +217,8 @@ TEST_F(MainWindow, NarrowedLinesFitExactlyAndButtonCaptionsFit) {
         const double scale = label->HorizontalScale();
         ASSERT_LT(scale, 1.0);
         // Narrowed just enough, not squeezed.
-        EXPECT_NEAR(driver->TextWidth(*label, page.lines[0]) * scale,
-                    driver->TextAreaWidth(*label), 0.5);
+        EXPECT_NEAR(driver->TextWidth(*label, page.lines[0]) * scale, driver->TextAreaWidth(*label),
+                    0.5);
     }
     for (wizard::TButton* button : {form->Button1, form->Button2}) {
         std::string caption = button->Caption();

@@ -44,8 +44,7 @@ int ShowBoxTitlesChild() {
     };
     const auto seen = driver->AnsweringMessages([&] { driver->Click(*window.Button2); });
     for (const testing_support::SeenMessage& message : seen) {
-        std::printf("%s %s\n", message.error ? "error" : "information",
-                    Hex(message.title).c_str());
+        std::printf("%s %s\n", message.error ? "error" : "information", Hex(message.title).c_str());
     }
     return 0;
 }

@@ -2,9 +2,8 @@
 // work through real events.
 #include "platform/rules.h"
 
-#include <set>
-
 #include <gtest/gtest.h>
+#include <set>
 
 using platform::KeyStroke;
 using Kind = KeyStroke::Kind;
@@ -101,8 +100,9 @@ TEST(SpinField, TakesNumbersSignsAndTheSeparatorAndReadsWithinItsBounds) {
         const char* text;
         int value;
         std::optional<int> corrected;
-    } cases[] = {{"7", 7, std::nullopt}, {"2", 3, 3}, {"12", 9, 9}, {"", 3, 3},
-                 {"-", 3, 3},            {",", 3, 3}, {"+5", 5, 5}, {"-4", 3, 3}};
+    } cases[] = {
+        {"7", 7, std::nullopt}, {"2", 3, 3}, {"12", 9, 9}, {"", 3, 3}, {"-", 3, 3}, {",", 3, 3},
+        {"+5", 5, 5},           {"-4", 3, 3}};
     for (const auto& c : cases) {
         EXPECT_EQ(platform::SpinValue(c.text, 3, 9), c.value) << c.text;
         EXPECT_EQ(platform::SpinCorrection(c.text, 3, 9), c.corrected) << c.text;
@@ -137,13 +137,20 @@ TEST(PlatformWords, HungarianForHungarianEnglishOtherwise) {
         const char* userLanguage;
         Language expected;
     } cases[] = {
-        {"hu", Language::Hungarian},          {"hu-HU", Language::Hungarian},
-        {"HU-hu", Language::Hungarian},       {"hu_HU.UTF-8", Language::Hungarian},
-        {"hu_HU@euro", Language::Hungarian},  {"hun", Language::Hungarian},
-        {"en-GB", Language::English},         {"en_US.UTF-8", Language::English},
-        {"de-DE", Language::English},         {"hr-HR", Language::English},
-        {"hug", Language::English},           {"h", Language::English},
-        {"C", Language::English},             {"", Language::English},
+        {"hu", Language::Hungarian},
+        {"hu-HU", Language::Hungarian},
+        {"HU-hu", Language::Hungarian},
+        {"hu_HU.UTF-8", Language::Hungarian},
+        {"hu_HU@euro", Language::Hungarian},
+        {"hun", Language::Hungarian},
+        {"en-GB", Language::English},
+        {"en_US.UTF-8", Language::English},
+        {"de-DE", Language::English},
+        {"hr-HR", Language::English},
+        {"hug", Language::English},
+        {"h", Language::English},
+        {"C", Language::English},
+        {"", Language::English},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(platform::LanguageOf(c.userLanguage), c.expected) << '"' << c.userLanguage << '"';
@@ -157,8 +164,8 @@ TEST(PlatformWords, BoxTitlesInEachLanguage) {
     EXPECT_EQ(platform::BoxTitle(platform::mtError, Language::English), "Error");
     EXPECT_EQ(platform::BoxTitle(platform::mtInformation, Language::English), "Information");
     EXPECT_EQ(platform::BoxTitle(platform::mtError, Language::Hungarian), "Hiba");
-    EXPECT_EQ(platform::BoxTitle(platform::mtInformation, Language::Hungarian),
-              "Inform\xE1" "ci\xF3");
+    EXPECT_EQ(platform::BoxTitle(platform::mtInformation, Language::Hungarian), "Inform\xE1"
+                                                                                "ci\xF3");
 }
 
 // Every word has its own text in each language, none left empty or shared with another word.

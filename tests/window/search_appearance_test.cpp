@@ -14,8 +14,8 @@
 
 using namespace std::chrono_literals;
 using testing_support::kIdentity;
-using testing_support::SteppingClock;
 using testing_support::RecordingDisplay;
+using testing_support::SteppingClock;
 using testing_support::WindowDriver;
 using testing_support::WindowTest;
 using wizard::DelayedSearchDisplay;

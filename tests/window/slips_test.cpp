@@ -8,8 +8,8 @@
 
 #include <string>
 
-using testing_support::Key;
 using testing_support::kAlt;
+using testing_support::Key;
 using testing_support::Puzzle;
 using testing_support::PuzzleMaker;
 using testing_support::SeenMessage;
@@ -237,17 +237,16 @@ TEST_P(EmptiedMaximum, ShowsTheValueUsedOnceLeft) {
     EXPECT_EQ(form->SpinEdit1->Text(), c.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, EmptiedMaximum,
-    ::testing::Values(EmptiedMaxCase{"EmptiedThenNext", "", Leave::Next, "3"},
-                      EmptiedMaxCase{"EmptiedThenTab", "", Leave::Tab, "3"},
-                      EmptiedMaxCase{"EmptiedThenAltT", "", Leave::AltT, "3"},
-                      EmptiedMaxCase{"EmptiedThenAltV", "", Leave::AltV, "3"},
-                      EmptiedMaxCase{"MinusThenNext", "-", Leave::Next, "3"},
-                      EmptiedMaxCase{"PlusThenTab", "+", Leave::Tab, "3"},
-                      EmptiedMaxCase{"TwoThenAltT", "2", Leave::AltT, "3"},
-                      EmptiedMaxCase{"EightThenNext", "8", Leave::Next, "8"}),
-    testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Texts, EmptiedMaximum,
+                         ::testing::Values(EmptiedMaxCase{"EmptiedThenNext", "", Leave::Next, "3"},
+                                           EmptiedMaxCase{"EmptiedThenTab", "", Leave::Tab, "3"},
+                                           EmptiedMaxCase{"EmptiedThenAltT", "", Leave::AltT, "3"},
+                                           EmptiedMaxCase{"EmptiedThenAltV", "", Leave::AltV, "3"},
+                                           EmptiedMaxCase{"MinusThenNext", "-", Leave::Next, "3"},
+                                           EmptiedMaxCase{"PlusThenTab", "+", Leave::Tab, "3"},
+                                           EmptiedMaxCase{"TwoThenAltT", "2", Leave::AltT, "3"},
+                                           EmptiedMaxCase{"EightThenNext", "8", Leave::Next, "8"}),
+                         testing_support::CaseName());
 
 // ---- Leaving the program mid-game -----------------------------------------------------------
 

@@ -13,7 +13,6 @@
 
 namespace testing_support {
 
-
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {

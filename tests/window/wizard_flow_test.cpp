@@ -4,8 +4,8 @@
 #include "identity_map.h"
 #include "simulated_game.h"
 #include "window_fixture.h"
-#include "wizard_oracle.h"
 #include "wizard/texts.h"
+#include "wizard_oracle.h"
 
 #include <algorithm>
 #include <array>
@@ -16,13 +16,13 @@
 #include <vector>
 
 using engine::ButtonMap;
-using testing_support::Key;
 using testing_support::kAlt;
+using testing_support::Key;
 using testing_support::kIdentity;
-using testing_support::Puzzle;
 using testing_support::kSolutionStep;
 using testing_support::PageAt;
 using testing_support::PageKind;
+using testing_support::Puzzle;
 using testing_support::PuzzleMaker;
 using testing_support::SeenMessage;
 using testing_support::SimulatedGame;
@@ -1081,13 +1081,13 @@ TEST_P(MinimisedAndRestored, TheFieldThatHadTheFocusHasItAgainAndTakesTheRestOfT
     EXPECT_EQ(form->State.Step, step);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fields, MinimisedAndRestored,
-    ::testing::Values(MinimiseCase{"StartNumber", TypedField::StartNumber},
-                      MinimiseCase{"TargetNumber", TypedField::TargetNumber},
-                      MinimiseCase{"MaxPresses", TypedField::MaxPresses},
-                      MinimiseCase{"ChangedNumber", TypedField::ChangedNumber}),
-    testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Fields, MinimisedAndRestored,
+                         ::testing::Values(MinimiseCase{"StartNumber", TypedField::StartNumber},
+                                           MinimiseCase{"TargetNumber", TypedField::TargetNumber},
+                                           MinimiseCase{"MaxPresses", TypedField::MaxPresses},
+                                           MinimiseCase{"ChangedNumber",
+                                                        TypedField::ChangedNumber}),
+                         testing_support::CaseName());
 
 // ---- The solution listing on the clipboard --------------------------------------------------
 
@@ -1350,9 +1350,9 @@ protected:
     // The lines as the labels show them, the empty ones left out, each without its edge blanks.
     std::string SpokenLines() const {
         std::string spoken;
-        for (const platform::TLabel* label : {form->Label1, form->Label2, form->Label3,
-                                              form->Label4, form->Label5, form->Label6,
-                                              form->Label7}) {
+        for (const platform::TLabel* label :
+             {form->Label1, form->Label2, form->Label3, form->Label4, form->Label5, form->Label6,
+              form->Label7}) {
             const std::string line = label->Caption();
             const std::size_t first = line.find_first_not_of(' ');
             if (first == std::string::npos) {

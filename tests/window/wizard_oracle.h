@@ -76,8 +76,7 @@ inline int ButtonOfStep(int step) {
 // presses of the buttons in order replayed from start on a game whose buttons perform map, each
 // with the board before and after it, and the closing directions.
 inline std::vector<std::string> SolutionListing(const engine::ButtonMap& map,
-                                                const std::string& start,
-                                                const std::string& target,
+                                                const std::string& start, const std::string& target,
                                                 const std::vector<int>& buttons) {
     namespace texts = wizard::texts;
     std::vector<std::string> listing = {
@@ -104,9 +103,9 @@ inline std::vector<std::string> SolutionListing(const engine::ButtonMap& map,
 // Checks a solution listing, one string a line in the program's code page: between one press
 // and maxPresses, which replayed from start on a game whose buttons perform map end on target,
 // each line as SolutionListing gives it. Returns what is wrong, or an empty string.
-inline std::string ListingFault(const std::vector<std::string>& lines,
-                                const engine::ButtonMap& map, const std::string& start,
-                                const std::string& target, int maxPresses) {
+inline std::string ListingFault(const std::vector<std::string>& lines, const engine::ButtonMap& map,
+                                const std::string& start, const std::string& target,
+                                int maxPresses) {
     static const std::regex pressLine(R"(([0-9]+)\. gomb ([1-6])   ([0-5]{6}) => ([0-5]{6}))");
     std::vector<int> buttons;
     for (std::size_t line = 4; line < lines.size() && !lines[line].empty(); ++line) {

@@ -432,9 +432,9 @@ public:
         return seen;
     }
 
-    void AnsweringMessagesAsTheyOpen(
-        platform::TForm& form, const std::function<void()>& action,
-        const std::function<void(const OpenedMessage&)>& opened) override {
+    void
+    AnsweringMessagesAsTheyOpen(platform::TForm& form, const std::function<void()>& action,
+                                const std::function<void(const OpenedMessage&)>& opened) override {
         QWidget* window = platform::WidgetOf(form);
         QTimer timer;
         timer.setInterval(10);
@@ -537,10 +537,10 @@ public:
     }
 
     rtl::AnsiString SpokenDescription(platform::TControl& control) override {
-        QAccessibleInterface* accessible =
-            QAccessible::queryAccessibleInterface(WidgetOf(control));
-        return accessible != nullptr ? platform::FromQString(accessible->text(QAccessible::Description))
-                                     : rtl::AnsiString();
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(WidgetOf(control));
+        return accessible != nullptr
+                   ? platform::FromQString(accessible->text(QAccessible::Description))
+                   : rtl::AnsiString();
     }
 
     // Pictures drawn at another display scale than 100 % go into a folder of their own, such

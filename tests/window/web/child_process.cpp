@@ -38,8 +38,7 @@ ChildOutcome RunInChildProcess(const std::string& name,
     const std::size_t line = text.find('\n');
     int finished = 0;
     int normally = 0;
-    std::sscanf(text.substr(0, line).c_str(), "%d %d %d", &finished, &normally,
-                &outcome.exitCode);
+    std::sscanf(text.substr(0, line).c_str(), "%d %d %d", &finished, &normally, &outcome.exitCode);
     outcome.finished = finished != 0;
     outcome.exitedNormally = normally != 0;
     outcome.standardOutput = line == std::string::npos ? std::string() : text.substr(line + 1);

@@ -8,7 +8,6 @@
 // answers the box with OK at once and keeps what it said, which AnsweringMessages reads; the
 // page suite clicks the real box of the built page.
 #include "driver.h"
-
 #include "platform/web/native.h"
 #include "rtl/utf16.h"
 
@@ -23,12 +22,14 @@
 // separated by the character 31, the boxes by the character 30; UTF-8, made with malloc.
 EM_JS(char*, web_driver_take_boxes, (), {
     const text = window.rovidexAnsweredBoxes()
-        .map(function(box) {
-            return [box.error ? "1" : "0", box.minimised ? "1" : "0", box.caption, box.title,
-                    box.text]
-                .join(String.fromCharCode(31));
-        })
-        .join(String.fromCharCode(30));
+                     .map(function(box) {
+                         return [
+                             box.error ? "1" : "0", box.minimised ? "1" : "0", box.caption,
+                             box.title, box.text
+                         ]
+                             .join(String.fromCharCode(31));
+                     })
+                     .join(String.fromCharCode(30));
     const length = lengthBytesUTF8(text) + 1;
     const copy = _malloc(length);
     stringToUTF8(text, copy, length);
@@ -119,20 +120,34 @@ std::string Ask(std::initializer_list<std::string> fields) {
 
 std::string KeyName(Key key) {
     switch (key) {
-    case Key::Tab: return "Tab";
-    case Key::Enter: return "Enter";
-    case Key::Escape: return "Escape";
-    case Key::Backspace: return "Backspace";
-    case Key::Delete: return "Delete";
-    case Key::Insert: return "Insert";
-    case Key::Left: return "ArrowLeft";
-    case Key::Right: return "ArrowRight";
-    case Key::Up: return "ArrowUp";
-    case Key::Down: return "ArrowDown";
-    case Key::Home: return "Home";
-    case Key::End: return "End";
-    case Key::Alt: return "Alt";
-    case Key::Space: return "Space";
+    case Key::Tab:
+        return "Tab";
+    case Key::Enter:
+        return "Enter";
+    case Key::Escape:
+        return "Escape";
+    case Key::Backspace:
+        return "Backspace";
+    case Key::Delete:
+        return "Delete";
+    case Key::Insert:
+        return "Insert";
+    case Key::Left:
+        return "ArrowLeft";
+    case Key::Right:
+        return "ArrowRight";
+    case Key::Up:
+        return "ArrowUp";
+    case Key::Down:
+        return "ArrowDown";
+    case Key::Home:
+        return "Home";
+    case Key::End:
+        return "End";
+    case Key::Alt:
+        return "Alt";
+    case Key::Space:
+        return "Space";
     }
     return "Tab";
 }
@@ -223,9 +238,7 @@ public:
     void PasteFromMenu(platform::TEdit& /*field*/) override { Ask({"press", "Shift+Insert"}); }
 
     void SetClipboard(std::string_view text) override { Ask({"set-clipboard", Utf8(text)}); }
-    rtl::AnsiString Clipboard() override {
-        return rtl::FromUtf16(Utf16(Ask({"clipboard"})));
-    }
+    rtl::AnsiString Clipboard() override { return rtl::FromUtf16(Utf16(Ask({"clipboard"}))); }
     rtl::AnsiString ClipboardAsHeld() override {
         return rtl::FromUtf16(Utf16(Ask({"clipboard-as-held"})));
     }
@@ -241,9 +254,7 @@ public:
         return platform::web::Focused(form);
     }
 
-    void FocusWindowItself(platform::TForm& form) override {
-        Ask({"focus-window", Element(form)});
-    }
+    void FocusWindowItself(platform::TForm& form) override { Ask({"focus-window", Element(form)}); }
 
     void MinimiseAndRestore(platform::TForm& form) override {
         Ask({"minimise-and-restore", Element(form)});
@@ -315,9 +326,9 @@ public:
                    : Narrow(spoken.substr(name + 1, description - name - 1));
     }
 
-    void AnsweringMessagesAsTheyOpen(
-        platform::TForm& /*form*/, const std::function<void()>& action,
-        const std::function<void(const OpenedMessage&)>& opened) override {
+    void
+    AnsweringMessagesAsTheyOpen(platform::TForm& /*form*/, const std::function<void()>& action,
+                                const std::function<void(const OpenedMessage&)>& opened) override {
         Watching(action, opened);
     }
 
@@ -329,9 +340,7 @@ public:
         return {n[0] != 0, n[1] != 0, n[2] != 0, n[3] != 0, n[4] != 0};
     }
 
-    bool Active(platform::TForm& form) override {
-        return Ask({"active", Element(form)}) == "yes";
-    }
+    bool Active(platform::TForm& form) override { return Ask({"active", Element(form)}) == "yes"; }
 
     // The back end tells of each caption as the window shows it; the appearance is read from
     // the page's own record of the window, which the page updates as it goes.
@@ -340,10 +349,10 @@ public:
         WebCaptionRecord(platform::TForm& watched) : form(watched) {
             form.GetNative().captionShown = [this] {
                 const platform::TForm::Native& peer = form.GetNative();
-                changes.push_back({form.Caption(),
-                                   {peer.minimised, form.FormStyle() == platform::fsStayOnTop,
-                                    form.BorderIcons().Contains(platform::biMinimize), true,
-                                    peer.shown}});
+                changes.push_back(
+                    {form.Caption(),
+                     {peer.minimised, form.FormStyle() == platform::fsStayOnTop,
+                      form.BorderIcons().Contains(platform::biMinimize), true, peer.shown}});
             };
         }
         ~WebCaptionRecord() override { form.GetNative().captionShown = nullptr; }
@@ -382,8 +391,7 @@ public:
         return IsInputMethodText(stroke) ? nullptr : Focused(form);
     }
 
-    void ClickAt(platform::TForm& form, platform::TControl* control, double x,
-                 double y) override {
+    void ClickAt(platform::TForm& form, platform::TControl* control, double x, double y) override {
         Ask({"click", control != nullptr ? Element(*control) : Element(form), std::to_string(x),
              std::to_string(y)});
     }
@@ -396,8 +404,7 @@ public:
              std::to_string(x), std::to_string(y)});
     }
 
-    void DropText(platform::TControl& control, std::string_view utf8, double x,
-                  double y) override {
+    void DropText(platform::TControl& control, std::string_view utf8, double x, double y) override {
         Ask({"drop", Element(control), std::string(utf8), std::to_string(x), std::to_string(y)});
     }
 
@@ -473,7 +480,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void rovidex_driver_box_opened() {
         fields.push_back(boxes.substr(from, end - from));
         const WindowDriver::OpenedMessage opened{
             {fields[0] == "1", rtl::FromUtf16(Utf16(fields[4])), rtl::FromUtf16(Utf16(fields[3]))},
-            true, fields[1] == "1", rtl::FromUtf16(Utf16(fields[2]))};
+            true,
+            fields[1] == "1",
+            rtl::FromUtf16(Utf16(fields[2]))};
         if (boxWatcher != nullptr) {
             (*boxWatcher)(opened);
         } else {

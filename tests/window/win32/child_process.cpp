@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
-#include <thread>
 #include <windows.h>
 
 namespace testing_support {

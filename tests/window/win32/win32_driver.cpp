@@ -487,8 +487,8 @@ public:
         const platform::TForm::Native& native = form.GetNative();
         const platform::TControl* kept = native.savedFocus.Kept();
         const HWND focus = GetActiveWindow() == native.window ? GetFocus()
-                           : kept != nullptr               ? kept->GetNative().window
-                                                           : nullptr;
+                           : kept != nullptr                  ? kept->GetNative().window
+                                                              : nullptr;
         if (focus == nullptr || !IsChild(native.window, focus)) {
             return nullptr;
         }

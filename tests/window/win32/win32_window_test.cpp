@@ -609,28 +609,27 @@ int DrawStartPageChild() {
 struct LocaleCase {
     const char* name;
     const char* lang;
-    const char* locale;  // as Windows names it
-    unsigned codePage;   // the locale's ANSI code page, where a bitmap face is another file
+    const char* locale; // as Windows names it
+    unsigned codePage;  // the locale's ANSI code page, where a bitmap face is another file
 };
 
 void PrintTo(const LocaleCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class Win32WindowInLocale : public Win32Window,
-                            public ::testing::WithParamInterface<LocaleCase> {};
+class Win32WindowInLocale : public Win32Window, public ::testing::WithParamInterface<LocaleCase> {};
 
 // The window's texts are drawn in the same face whatever the user's locale: every letter is
 // there and every caption exactly as wide as here.
 TEST_P(Win32WindowInLocale, DrawsTheTextsAsInAnyOther) {
     const LocaleCase& c = GetParam();
     std::filesystem::remove(LocalePicture(c.locale));
-    const testing_support::ChildOutcome outcome = testing_support::RunInChildProcess(
-        "win32/draw-start-page", {{"LANG", c.lang},
-                                  {"LC_ALL", ""},
-                                  {"LC_CTYPE", ""},
-                                  {"LC_MESSAGES", ""},
-                                  {"LANGUAGE", ""}});
+    const testing_support::ChildOutcome outcome =
+        testing_support::RunInChildProcess("win32/draw-start-page", {{"LANG", c.lang},
+                                                                     {"LC_ALL", ""},
+                                                                     {"LC_CTYPE", ""},
+                                                                     {"LC_MESSAGES", ""},
+                                                                     {"LANGUAGE", ""}});
     ASSERT_TRUE(outcome.finished) << outcome.standardError;
     ASSERT_EQ(outcome.exitCode, 0) << outcome.standardError;
     std::vector<std::string> lines;
@@ -649,8 +648,7 @@ TEST_P(Win32WindowInLocale, DrawsTheTextsAsInAnyOther) {
     ASSERT_EQ(lines.size(), here.size()) << outcome.standardOutput;
     for (std::size_t i = 0; i < here.size(); ++i) {
         EXPECT_EQ(lines[i], here[i]) << captions[i].second;
-        EXPECT_EQ(MissingLetters(*captions[i].first, captions[i].second), 0)
-            << captions[i].second;
+        EXPECT_EQ(MissingLetters(*captions[i].first, captions[i].second), 0) << captions[i].second;
     }
     EXPECT_TRUE(std::filesystem::exists(LocalePicture(c.locale))) << "no picture";
 }
