@@ -3,9 +3,10 @@
 #   make test     install what is missing, and run the whole suite: linux-test, windows-test,
 #                 web-test, fuzz-test and release-check side by side, each part's output in
 #                 $(TEST_LOG_DIR)/<part>.log, and a table of their times and results at the end
-#   make check    the developer's quick loop: the engine's tests and the window tests in a
-#                 Release build of the Linux program, in $(CHECK_BUILD_DIR)
-#   make linux-test    build with the sanitizers and run the tests of the Linux program
+#   make check    the developer's quick loop: the format check, the engine's tests and the
+#                 window tests in a Release build of the Linux program, in $(CHECK_BUILD_DIR)
+#   make linux-test    the format check (scripts/check-format), then build with the sanitizers
+#                      and run the tests of the Linux program
 #   make package  install what is missing, build the Debian package in $(PACKAGE_BUILD_DIR)
 #   make windows       cross-build the Windows program, $(WINDOWS_BUILD_DIR)/app/rovidex.exe
 #   make windows-test  cross-build and run the Windows tests under Wine
@@ -78,6 +79,7 @@ test:
 # browser or Wine.
 check:
 	$(deps) linux-test
+	./scripts/check-format
 	cmake -S . -B $(CHECK_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DROVIDEX_BUILD_BENCH=OFF \
 	    $(CMAKE_FLAGS)
 	$(with_jobs) cmake --build $(CHECK_BUILD_DIR) --target engine_tests window_tests
@@ -85,6 +87,7 @@ check:
 
 linux-test:
 	$(deps) linux-test
+	./scripts/check-format
 	cmake -S . -B $(TEST_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DROVIDEX_SANITIZE=ON \
 	    -DROVIDEX_BUILD_BENCH=OFF $(CMAKE_FLAGS)
 	$(with_jobs) cmake --build $(TEST_BUILD_DIR)
