@@ -738,8 +738,12 @@ mergeInto(LibraryManager.library, {
     }
     if (kind === kinds.Button) {
       // The click's detail counts the pointer's quick clicks; it is 0 when a key made the click.
+      // Some browsers give every tap the count 1: a tap's click comes with its time and place,
+      // by which the program counts the taps itself.
       element.addEventListener('click', (event) => Page.call(
-        () => _rovidex_click(id, event.detail, Page.keyRepeat ? 1 : 0)));
+        () => _rovidex_click(id, event.detail, Page.keyRepeat ? 1 : 0,
+                             event.pointerType === 'touch' ? 1 : 0, event.timeStamp,
+                             event.clientX, event.clientY)));
       element.addEventListener('mousedown', (event) => {
         if (Page.call(() => _rovidex_press_takes_focus(event.detail)).result === 0) {
           event.preventDefault();

@@ -88,32 +88,37 @@ test(`${ENGINE}: a whole game by keyboard at a desktop size, to the listing`, ()
     assert.deepEqual(await listing(browser), game.listing);
   }));
 
+// Separate taps on Tovább land a few pixels apart, as a finger's do, so that none is taken for
+// the tap before's double tap however quickly the driver delivers them.
+let side = 0;
+const tapNext = (browser) => browser.tap(NAMES.next, (side = -side || 6));
+
 test(`${ENGINE}: a whole game by touch on a phone, to the listing`, () =>
   session(PHONE, async (browser) => {
     await browser.tap(NAMES.start);
     await browser.type(START);
     await browser.tap(NAMES.target);
     await browser.type(TARGET);
-    await browser.tap(NAMES.next);
+    await tapNext(browser);
     await reach(browser, 'max-presses');
     const arrow = MAX_PRESSES > DEFAULT_MAX_PRESSES ? '.rovidex-up' : '.rovidex-down';
     for (let i = 0; i < Math.abs(MAX_PRESSES - DEFAULT_MAX_PRESSES); ++i) {
       await browser.tap(arrow);
     }
     assert.equal(await maximum(browser), String(MAX_PRESSES));
-    await browser.tap(NAMES.next);
+    await tapNext(browser);
     await reach(browser, 'ready');
-    await browser.tap(NAMES.next);
+    await tapNext(browser);
     for (let k = 1; k <= 6; ++k) {
       await reach(browser, `press-${k}`);
       await browser.tap(NAMES.changed);
       await browser.type(game.changed[k]);
-      await browser.tap(NAMES.next);
+      await tapNext(browser);
       await reach(browser, `restore-${k}`);
-      await browser.tap(NAMES.next);
+      await tapNext(browser);
     }
     await reach(browser, 'final-notice');
-    await browser.tap(NAMES.next);
+    await tapNext(browser);
     await browser.waitFor(() => document.querySelectorAll('.rovidex-item').length > 0,
                           'the listing');
     assert.deepEqual(await listing(browser), game.listing);
@@ -132,7 +137,9 @@ describe(`${ENGINE}: one gesture presses Tovább once`, () => {
         await reach(browser, 'press-1');
         await c.twice(browser);
         assert.deepEqual(await lines(browser), game.pages['restore-1']);
-        await browser.click(NAMES.next);
+        // The game goes on from there as one press more shows (by its key: a third quick tap
+        // at the spot would be the same gesture's).
+        await browser.press('Alt+T');
         assert.deepEqual(await lines(browser), game.pages['press-2']);
       }));
   }
@@ -235,7 +242,7 @@ describe(`${ENGINE}: the phone layout`, () => {
         await browser.type(START);
         await browser.tap(NAMES.target);
         await browser.type(TARGET);
-        await browser.tap(NAMES.next);
+        await tapNext(browser);
         await reach(browser, 'max-presses');
         assert.deepEqual(await placement(evaluate), FITS, 'the maximum page');
         await targets(evaluate, `${width} pixels, maximum page`);

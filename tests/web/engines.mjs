@@ -42,6 +42,7 @@ function chord(keys) {
   return {modifiers: parts.slice(0, -1), key: parts[parts.length - 1]};
 }
 
+// Taps go to the centre of their target, or dx pixels to its side.
 // The centre of the element a target names, in the viewport's CSS pixels: a CSS selector, or
 // the name a shown control goes by (its label, its aria-label, or its own text).
 const CENTRE = `const nameOf = (e) => (e.labels && e.labels[0] && e.labels[0].textContent) ||
@@ -122,9 +123,9 @@ async function openFirefox(options) {
       const {x, y} = await centre(selector);
       await page.mouse.click(x, y, {count: 2});
     },
-    async tap(selector) {
+    async tap(selector, dx = 0) {
       const {x, y} = await centre(selector);
-      await page.touchscreen.tap(x, y);
+      await page.touchscreen.tap(x + dx, y);
     },
     async doubleTap(selector) {
       const {x, y} = await centre(selector);
@@ -302,9 +303,9 @@ async function openWebKit(options) {
       const {x, y} = await centre(selector);
       await pointer('mouse', x, y, 2);
     },
-    tap: async (selector) => {
+    tap: async (selector, dx = 0) => {
       const {x, y} = await centre(selector);
-      await pointer('touch', x, y, 1);
+      await pointer('touch', x + dx, y, 1);
     },
     doubleTap: async (selector) => {
       const {x, y} = await centre(selector);
