@@ -975,8 +975,15 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // The browser's language may name no locale its number formatting knows (under a C locale
+  // WebKit names it "C"), which throws; the default locale's separator serves then.
   web_decimal_separator: function() {
-    const formatted = (1.5).toLocaleString(navigator.language);
+    let formatted;
+    try {
+      formatted = (1.5).toLocaleString(navigator.language);
+    } catch (e) {
+      formatted = (1.5).toLocaleString();
+    }
     return formatted.charCodeAt(1);
   },
 

@@ -93,6 +93,8 @@ test(`${ENGINE}: a whole game by keyboard at a desktop size, to the listing`, ()
 let side = 0;
 const tapNext = (browser) => browser.tap(NAMES.next, (side = -side || 6));
 
+// WebKitGTK's driver taps as a mouse clicks, in a window no narrower than MiniBrowser's toolbar:
+// the engine's nearest form of a phone.
 test(`${ENGINE}: a whole game by touch on a phone, to the listing`, () =>
   session(PHONE, async (browser) => {
     await browser.tap(NAMES.start);
@@ -231,7 +233,10 @@ describe(`${ENGINE}: leaving the page mid-game`, () => {
 describe(`${ENGINE}: the phone layout`, () => {
   for (const width of [320, 360, 390]) {
     const targets = width >= 360 ? checkFingerTargets : async () => {};
-    test(`${width} pixels wide`, () =>
+    test(`${width} pixels wide`, {
+      skip: ENGINE === 'webkit' && "MiniBrowser offers no coarse pointer, and no window " +
+        'narrower than its toolbar (about 450 pixels)',
+    }, () =>
       session({...PHONE, viewport: {width, height: 640}}, async (browser) => {
         const evaluate = (fn, arg) => browser.evaluate(fn, arg);
         assert.equal(await browser.evaluate(() => matchMedia('(pointer: coarse)').matches), true,
