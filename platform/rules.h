@@ -102,6 +102,8 @@ class ClickSeries {
 public:
     // The click's count, which it then adds to the series.
     int Count(int reported, double timeMs, double x, double y);
+    // A press elsewhere (on no control that counts clicks) ends the series.
+    void End() { any_ = false; }
 
 private:
     bool any_ = false;

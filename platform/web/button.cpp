@@ -75,6 +75,11 @@ EMSCRIPTEN_KEEPALIVE void rovidex_click(int element, int clickCount, int repeat,
     }
 }
 
+// A touch that lands on no button: the taps' series ends there.
+EMSCRIPTEN_KEEPALIVE void rovidex_tap_elsewhere() {
+    web::Taps().End();
+}
+
 // Whether a pointer's press with this count may take the focus: one whose click will press
 // nothing (a double-click's second) leaves it where the first click's page put it.
 EMSCRIPTEN_KEEPALIVE int rovidex_press_takes_focus(int clickCount) {

@@ -475,6 +475,13 @@ mergeInto(LibraryManager.library, {
     // included.
     window.addEventListener('keydown', (event) => { Page.keyRepeat = event.repeat; }, true);
     window.addEventListener('keyup', () => { Page.keyRepeat = false; }, true);
+    // A touch anywhere but on a button ends the program's count of quick taps, as it ends a
+    // browser's own: a tap on the same button after it starts a gesture of its own.
+    window.addEventListener('pointerdown', (event) => {
+      if (event.pointerType === 'touch' && !event.target.closest('button.rovidex-button')) {
+        _rovidex_tap_elsewhere();
+      }
+    }, true);
     document.addEventListener('copy', (event) => {
       if (Page.pendingCopy !== null) {
         // The program's own copy (web_clipboard_write): exactly its text.

@@ -142,6 +142,8 @@ TEST(Presses, QuickClicksAtOneSpotAreADoubleClick) {
         EXPECT_EQ(series.Count(click.reported, click.timeMs, click.x, click.y), click.expected)
             << click.what;
     }
+    series.End();
+    EXPECT_EQ(series.Count(1, 4100, 300, 300), 1) << "a press elsewhere between";
 }
 
 TEST(Listing, CopiesEveryLineBrokenAtTheCharacter13) {
