@@ -38,7 +38,7 @@ async function session(options, body) {
   const browser = await openIn(options);
   try {
     await body(browser);
-    assert.deepEqual(browser.errors, [], 'the page throws nothing');
+    assert.deepEqual(await browser.pageErrors(), [], 'the page throws nothing');
   } finally {
     await browser.close();
   }

@@ -97,7 +97,7 @@ async function openFirefox(options) {
   const keys = page.keyboard;
   const firefox = {
     name: 'firefox',
-    errors,
+    pageErrors: async () => errors,
     async load(address) {
       await page.goto(address);
     },
@@ -272,13 +272,13 @@ async function openWebKit(options) {
                      actions: steps}]);
   };
   const centre = (selector) => evaluate(new Function('target', CENTRE), selector);
-  const errors = [];
   const webkit = {
     name: 'webkit',
-    errors,
+    // What the page threw once loaded (WebDriver's classic protocol reports no errors itself).
+    pageErrors: () => evaluate(() => window.suiteErrors || []),
     async load(address) {
       await request('POST', at('/url'), {url: address});
-      // Errors the page throws, kept for the suite to read back.
+      // Errors the page throws from now on, kept for the suite to read back.
       await evaluate(() => {
         window.suiteErrors = [];
         addEventListener('error', (event) => window.suiteErrors.push(event.message));
@@ -311,8 +311,8 @@ async function openWebKit(options) {
       const {x, y} = await centre(selector);
       await pointer('touch', x, y, 2);
     },
-    // WebDriver's classic protocol accepts the question before unload itself, unseen.
-    closeAndStay: null,
+    // No closeAndStay: WebDriver's classic protocol accepts the question before unload
+    // itself, unseen.
     async close() {
       try {
         await request('DELETE', at(''));
