@@ -35,6 +35,27 @@ void TButton::Press(const Gesture& gesture) {
     }
 }
 
+void TEdit::KeyWentDown() {
+    keyDown = true;
+    changedByTheKey = false;
+}
+
+void TEdit::TextChanged() {
+    changedByTheKey = keyDown;
+    if (OnEdited) {
+        RunHandler([this] { OnEdited(this); });
+    }
+}
+
+void TEdit::KeyWentUp(std::uint16_t key, TShiftState shift) {
+    const bool changed = changedByTheKey;
+    keyDown = false;
+    changedByTheKey = false;
+    if (!changed && OnKeyUp) {
+        RunHandler([&] { OnKeyUp(this, key, shift); });
+    }
+}
+
 void TSpinEdit::SetRange(int minimum, int maximum) {
     minValue = minimum;
     maxValue = maximum;

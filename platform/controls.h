@@ -108,10 +108,24 @@ public:
     void SetTextFilter(std::function<bool(const rtl::AnsiString&)> accepts);
 
     TKeyPressEvent OnKeyPress;
+    // After a key is released in the field (not the keyboard's repeats of a held key), unless
+    // that key's stroke changed the text: OnEdited has run for it then, so that the field's
+    // rules, run from both, run once for each key stroke.
     TKeyEvent OnKeyUp;
     // After the player changed the text by any means: typing, pasting, dropping, the context
-    // menu. Not after SetText.
+    // menu, an input method. Not after SetText.
     TNotifyEvent OnEdited;
+
+    // Reported by the back end as the player works the field; they run OnKeyUp and OnEdited
+    // as said above. A key went down in the field (a held key's repeats may come too); the
+    // player changed the text; a key was released in the field (not a repeat).
+    void KeyWentDown();
+    void TextChanged();
+    void KeyWentUp(std::uint16_t key, TShiftState shift);
+
+private:
+    bool keyDown = false;         // since a key went down, until a key is released
+    bool changedByTheKey = false; // the text changed since the last key went down
 };
 
 // A push button. Its accelerator (Alt and the letter after the ampersand, or the letter alone

@@ -3,8 +3,8 @@
 #include "rtl/cp1252.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cctype>
+#include <cmath>
 #include <string>
 
 namespace platform {
@@ -168,6 +168,31 @@ rtl::AnsiString CopyText(const std::vector<rtl::AnsiString>& lines) {
         text += lines[i];
     }
     return text;
+}
+
+bool EntrySelectsText(FocusEntry entry) {
+    switch (entry) {
+    case FocusEntry::Keyboard:
+    case FocusEntry::Program:
+        return true;
+    case FocusEntry::Pointer:
+    case FocusEntry::Return:
+        return false;
+    }
+    return false;
+}
+
+FocusMove ArrowOnButton(Arrow arrow) {
+    switch (arrow) {
+    case Arrow::Left:
+        return FocusMove::Backwards;
+    case Arrow::Right:
+        return FocusMove::Forwards;
+    case Arrow::Up:
+    case Arrow::Down:
+        return FocusMove::Stay;
+    }
+    return FocusMove::Stay;
 }
 
 bool IsCopyCommandsKey(char letter, bool ctrl, bool shift, bool alt) {

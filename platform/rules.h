@@ -1,11 +1,12 @@
 // The rules of the controls that are the same on every back end, written once, on plain
 // values: what a caption's ampersand means, how far an over-wide line is narrowed, which
-// character a key types for the key filter, which gesture presses a button, what the spin
-// field takes, reads and shows, what the listing copies, how long the hint waits and stays,
-// which key copies the form's commands and how the clipboard holds them, the platform's own
-// words in the player's language, and what the message boxes and the message loop say. A back
-// end measures, draws and delivers events; these decide. The form and its controls (forms.h,
-// controls.h) stand on these; nothing here knows them.
+// character a key types for the key filter, which gesture presses a button, what focus
+// entering a field and an arrow on a button do, what the spin field takes, reads and shows,
+// what the listing copies, how long the hint waits and stays, which key copies the form's
+// commands and how the clipboard holds them, the platform's own words in the player's
+// language, and what the message boxes and the message loop say. A back end measures, draws
+// and delivers events; these decide. The form and its controls (forms.h, controls.h) stand on
+// these; nothing here knows them.
 #pragma once
 
 #include "rtl/sysutils.h"
@@ -112,6 +113,38 @@ private:
     double y_ = 0;
     int count_ = 0;
 };
+
+// ---- Focus entering a field -----------------------------------------------------------------
+
+// How the focus came into a control.
+enum class FocusEntry {
+    Keyboard, // Tab, Shift+Tab, an arrow on a button, an accelerator
+    Program,  // the program's SetFocus (a page that focuses a field on arrival), or the hand-over
+              // from a control that is hidden or disabled while it has the focus
+    Pointer,  // a click or a tap into the control
+    Return,   // the window is active again (restored, shown, back from a message box or a
+              // menu), or the window system moved it for a reason of its own
+};
+
+// Whether a text field or the spin field that the focus comes into this way selects its whole
+// text, so that a typed digit replaces what it holds: it does when the focus comes from the
+// keyboard or from the program, as a dialog's fields do; the program's focus selects it also
+// when the field has the focus already (a page put up again, after a refused number, puts the
+// player there afresh). A click or a tap puts the caret where it lands, and a field that gets
+// the focus back keeps the caret and the selection it had, so that the player types on where
+// they stopped.
+bool EntrySelectsText(FocusEntry entry);
+
+// ---- The arrows on a button --------------------------------------------------------------------
+
+enum class Arrow { Left, Right, Up, Down };
+
+// Where an arrow key without modifiers moves the focus from a button.
+enum class FocusMove { Stay, Backwards, Forwards };
+
+// Left and Right move the focus through the tab order as Shift+Tab and Tab do; Up and Down do
+// nothing at all, for a push button has nothing to step through and no group to walk.
+FocusMove ArrowOnButton(Arrow arrow);
 
 // ---- The spin field ------------------------------------------------------------------------
 

@@ -5,6 +5,8 @@
 #include "platform/qt/native.h"
 #include "platform/qt/text.h"
 
+#include <QAbstractSpinBox>
+#include <QLineEdit>
 #include <QVariant>
 
 namespace platform {
@@ -25,6 +27,31 @@ TControl* ControlOf(const QWidget* widget) {
                : static_cast<TControl*>(widget->property(kControlProperty).value<void*>());
 }
 
+FocusEntry EntryOf(Qt::FocusReason reason) {
+    switch (reason) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+        return FocusEntry::Keyboard;
+    case Qt::OtherFocusReason:
+        return FocusEntry::Program;
+    case Qt::MouseFocusReason:
+        return FocusEntry::Pointer;
+    default: // the window active again, back from a menu or a popup
+        return FocusEntry::Return;
+    }
+}
+
+void EnterField(QWidget& widget, FocusEntry entry) {
+    if (!EntrySelectsText(entry)) {
+        return;
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
+        edit->selectAll();
+    } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(&widget)) {
+        spin->selectAll();
+    }
+}
 
 // ---- TControl -----------------------------------------------------------------------------
 
@@ -47,7 +74,13 @@ void TControl::SetVisible(bool visible) {
     native->widget->setVisible(visible);
 }
 void TControl::SetFocus() {
-    native->widget->setFocus(Qt::OtherFocusReason);
+    QWidget& widget = *native->widget;
+    // A widget that has the focus already gets no focus event; the program's focus enters it
+    // afresh all the same.
+    if (widget.hasFocus()) {
+        EnterField(widget, FocusEntry::Program);
+    }
+    widget.setFocus(Qt::OtherFocusReason);
 }
 void TControl::SetBounds(int left, int top, int width, int height) {
     native->widget->setGeometry(left, top, width, height);

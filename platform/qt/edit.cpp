@@ -2,7 +2,6 @@
 // text arriving otherwise (pasting, dropping, the context menu) is taken only when the field's
 // new text passes the program's check. Screen readers see it through an accessible text of its
 // own (EditAccessible).
-#include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/qt/keys.h"
 #include "platform/qt/native.h"
@@ -10,6 +9,7 @@
 #include "platform/rules.h"
 
 #include <QAccessibleWidget>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QValidator>
 #include <optional>
@@ -38,11 +38,7 @@ private:
 class EditWidget : public QLineEdit {
 public:
     EditWidget(TEdit& control, QWidget* parent) : QLineEdit(parent), owner(control) {
-        connect(this, &QLineEdit::textEdited, this, [this] {
-            if (owner.OnEdited) {
-                RunHandler([this] { owner.OnEdited(&owner); });
-            }
-        });
+        connect(this, &QLineEdit::textEdited, this, [this] { owner.TextChanged(); });
     }
 
     // Set while a typed character goes in, which the text filter leaves alone.
@@ -51,7 +47,15 @@ public:
     QRect CaretRect() const { return cursorRect(); }
 
 protected:
+    // Qt selects the text itself on Tab, Shift+Tab and a shortcut, as the rule does; the rule
+    // adds the program's own focus.
+    void focusInEvent(QFocusEvent* event) override {
+        QLineEdit::focusInEvent(event);
+        EnterField(*this, EntryOf(event->reason()));
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
+        owner.KeyWentDown();
         const KeyStroke stroke = StrokeOf(*event);
         if (IsAcceleratorStroke(stroke)) {
             event->ignore(); // left to the window's accelerators
@@ -81,10 +85,9 @@ protected:
 
     void keyReleaseEvent(QKeyEvent* event) override {
         QLineEdit::keyReleaseEvent(event);
-        if (owner.OnKeyUp && !event->isAutoRepeat()) {
-            auto key = static_cast<std::uint16_t>(event->key() & 0xFFFF);
-            const TShiftState shift = ShiftOf(event->modifiers());
-            RunHandler([&] { owner.OnKeyUp(&owner, key, shift); });
+        if (!event->isAutoRepeat()) {
+            owner.KeyWentUp(static_cast<std::uint16_t>(event->key() & 0xFFFF),
+                            ShiftOf(event->modifiers()));
         }
     }
 

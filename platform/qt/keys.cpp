@@ -56,6 +56,24 @@ KeyStroke StrokeOf(const QKeyEvent& event) {
     return key;
 }
 
+std::optional<Arrow> PlainArrowOf(const QKeyEvent& event) {
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        return std::nullopt;
+    }
+    switch (event.key()) {
+    case Qt::Key_Left:
+        return Arrow::Left;
+    case Qt::Key_Right:
+        return Arrow::Right;
+    case Qt::Key_Up:
+        return Arrow::Up;
+    case Qt::Key_Down:
+        return Arrow::Down;
+    default:
+        return std::nullopt;
+    }
+}
+
 namespace {
 
 // Notes the last key release, and whether the last stroke offered as a shortcut repeats.

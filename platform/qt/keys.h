@@ -5,6 +5,7 @@
 #include "platform/rules.h"
 
 #include <QKeyEvent>
+#include <optional>
 
 namespace platform {
 
@@ -13,6 +14,9 @@ TShiftState ShiftOf(Qt::KeyboardModifiers modifiers);
 
 // A key press as the neutral rules see it.
 KeyStroke StrokeOf(const QKeyEvent& event);
+
+// The arrow key pressed without modifiers (the keypad's arrows included), or nothing.
+std::optional<Arrow> PlainArrowOf(const QKeyEvent& event);
 
 // Starts watching the application's key strokes, for IsRepeatStroke and ShortcutStrokeRepeats.
 void WatchKeyStrokes();

@@ -40,6 +40,13 @@ inline QWidget* WidgetOf(const TControl& control) {
 // The neutral control whose widget this is, or nullptr for a widget of no control.
 TControl* ControlOf(const QWidget* widget);
 
+// How the focus came into a widget, as the neutral rules name it.
+FocusEntry EntryOf(Qt::FocusReason reason);
+
+// The focus has come into the widget: a line edit or a spin box selects its whole text when
+// EntrySelectsText says so for the entry.
+void EnterField(QWidget& widget, FocusEntry entry);
+
 // Makes the native control of control, remembering which control the widget belongs to.
 std::unique_ptr<TControl::Native> MakeNative(TControl& control, QWidget* widget);
 

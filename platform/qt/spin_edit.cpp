@@ -63,6 +63,13 @@ protected:
         QSpinBox::keyPressEvent(event);
     }
 
+    // Qt selects the text itself on Tab and Shift+Tab, as the rule does; the rule adds the
+    // program's own focus and the accelerator.
+    void focusInEvent(QFocusEvent* event) override {
+        QSpinBox::focusInEvent(event);
+        EnterField(*this, EntryOf(event->reason()));
+    }
+
     // However the field loses the focus (Tab, a click elsewhere, hidden by a page that an
     // accelerator showed), it shows the number the program reads from it from then on.
     void focusOutEvent(QFocusEvent* event) override {

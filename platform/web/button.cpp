@@ -1,7 +1,6 @@
 // TButton: a button that its accelerator clicks without moving the focus, and whose
-// accelerator letters work without Alt while it has the focus. The arrow keys on it act as on
-// the desktop's buttons: Left and Right move the focus through the tab order as Shift+Tab and
-// Tab do, Up and Down do nothing. Every click, tap and key reaches the button as the gesture the
+// accelerator letters work without Alt while it has the focus. The arrow keys on it do what
+// ArrowOnButton says. Every click, tap and key reaches the button as the gesture the
 // browser saw, for TButton::Press to judge.
 #include "platform/controls.h"
 #include "platform/rules.h"
@@ -9,25 +8,38 @@
 #include "platform/web/native.h"
 
 #include <emscripten.h>
+#include <optional>
 
 namespace platform {
 namespace web {
+namespace {
+
+std::optional<Arrow> ArrowOf(int special) {
+    switch (static_cast<SpecialKey>(special)) {
+    case SpecialKey::Left:
+        return Arrow::Left;
+    case SpecialKey::Right:
+        return Arrow::Right;
+    case SpecialKey::Up:
+        return Arrow::Up;
+    case SpecialKey::Down:
+        return Arrow::Down;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
 
 int ButtonKeyDown(TButton& button, const KeyStroke& stroke, int special, const Gesture& gesture) {
     // Space and Enter press the focused button by the browser's own handling, which clicks it
     // (rovidex_click).
-    if (!stroke.ctrl && !stroke.alt) {
-        switch (static_cast<SpecialKey>(special)) {
-        case SpecialKey::Left:
-        case SpecialKey::Right:
-            FocusNext(button.Owner(), &button, special == static_cast<int>(SpecialKey::Left));
-            return kKeyHandled;
-        case SpecialKey::Up:
-        case SpecialKey::Down:
-            return kKeyHandled;
-        default:
-            break;
+    if (const std::optional<Arrow> arrow = ArrowOf(special); arrow && !stroke.ctrl && !stroke.alt) {
+        const FocusMove move = ArrowOnButton(*arrow);
+        if (move != FocusMove::Stay) {
+            FocusNext(button.Owner(), &button, move == FocusMove::Backwards, FocusEntry::Keyboard);
         }
+        return kKeyHandled;
     }
     const auto typed = static_cast<unsigned char>(stroke.text);
     const bool plainLetter = !stroke.ctrl && !stroke.alt && stroke.letter != 0 && typed >= 0x20;
@@ -68,8 +80,7 @@ extern "C" {
 // counts the taps from those.
 EMSCRIPTEN_KEEPALIVE void rovidex_click(int element, int clickCount, int repeat, int tapped,
                                         double timeMs, double x, double y) {
-    const int count =
-        tapped != 0 ? web::Taps().Count(clickCount, timeMs, x, y) : clickCount;
+    const int count = tapped != 0 ? web::Taps().Count(clickCount, timeMs, x, y) : clickCount;
     if (auto* button = dynamic_cast<TButton*>(web::ControlOf(element))) {
         button->Press(count == 0 ? Gesture::Key(repeat != 0) : Gesture::Click(count));
     }

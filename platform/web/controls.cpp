@@ -32,7 +32,7 @@ public:
     }
     ~FocusHandOver() {
         if (had) {
-            FocusNext(control.Owner(), &control, false);
+            FocusNext(control.Owner(), &control, false, FocusEntry::Program);
         }
     }
     FocusHandOver(const FocusHandOver&) = delete;
@@ -50,9 +50,15 @@ TControl* ControlOf(int element) {
     return it == Controls().end() ? nullptr : it->second;
 }
 
-void GiveBackFocus(TControl& control) {
+void FocusInto(TControl& control, FocusEntry entry) {
     control.Owner().GetNative().savedFocus.Keep(&control);
-    web_control_focus(control.GetNative().element, false);
+    if (CanTakeFocus(control)) {
+        web_control_focus(control.GetNative().element, EntrySelectsText(entry));
+    }
+}
+
+void GiveBackFocus(TControl& control) {
+    FocusInto(control, FocusEntry::Return);
 }
 
 bool CanTakeFocus(const TControl& control) {
@@ -107,10 +113,7 @@ void TControl::SetFocus() {
     if (!Visible() || !Enabled()) {
         return;
     }
-    owner.GetNative().savedFocus.Keep(this);
-    if (web::CanTakeFocus(*this)) {
-        web_control_focus(native->element, true);
-    }
+    web::FocusInto(*this, FocusEntry::Program);
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {

@@ -2,7 +2,6 @@
 // arriving otherwise (pasting, dropping, cutting) is taken only when the field's new text
 // passes the program's check, and whose characters inserted without keys (a phone's keyboard,
 // an input method) each pass the key filter as typed ones do.
-#include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/rules.h"
 #include "platform/web/dom.h"
@@ -42,9 +41,7 @@ bool EditChanged(TEdit& edit, bool typed) {
     if (!typed && peer.textFilter && !peer.textFilter(edit.Text())) {
         return false;
     }
-    if (edit.OnEdited) {
-        RunHandler([&edit] { edit.OnEdited(&edit); });
-    }
+    edit.TextChanged();
     return true;
 }
 
@@ -77,13 +74,9 @@ using namespace platform;
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void rovidex_key_up(int element, int key, int shift) {
-    auto* edit = dynamic_cast<TEdit*>(web::ControlOf(element));
-    if (edit == nullptr || !edit->OnKeyUp) {
-        return;
+    if (auto* edit = dynamic_cast<TEdit*>(web::ControlOf(element))) {
+        edit->KeyWentUp(static_cast<std::uint16_t>(key), web::ShiftOf(shift));
     }
-    auto code = static_cast<std::uint16_t>(key);
-    const TShiftState state = web::ShiftOf(shift);
-    RunHandler([&] { edit->OnKeyUp(edit, code, state); });
 }
 
 EMSCRIPTEN_KEEPALIVE int rovidex_inserted(int element, int character) {

@@ -58,12 +58,12 @@ TControl* Focused(const TForm& form) {
     return ControlOf(web_focused_control(form.GetNative().element));
 }
 
-void FocusNext(TForm& form, const TControl* from, bool backwards) {
+void FocusNext(TForm& form, const TControl* from, bool backwards, FocusEntry entry) {
     if (form.TabOrder().empty()) {
         return;
     }
     if (TControl* next = NextInTabOrder(form, from, backwards)) {
-        next->SetFocus();
+        FocusInto(*next, entry);
     } else if (from == nullptr || !CanTakeFocus(*from)) {
         web_form_focus_itself(form.GetNative().element);
     }
@@ -152,12 +152,15 @@ EMSCRIPTEN_KEEPALIVE int rovidex_key_down(int formElement, int controlElement, i
     const KeyStroke stroke = web::StrokeOf(kind, character, letter, shift);
     const Gesture gesture = Gesture::Key(repeat != 0);
     TControl* control = web::ControlOf(controlElement);
+    if (auto* edit = dynamic_cast<TEdit*>(control)) {
+        edit->KeyWentDown();
+    }
     if (IsCopyCommandsKey(stroke.letter, stroke.ctrl, (shift & web::kShiftBit) != 0, stroke.alt)) {
         CopyCommands(*form);
         return web::kKeyHandled;
     }
     if (stroke.kind == KeyStroke::Kind::Tab && !stroke.ctrl && !stroke.alt) {
-        web::FocusNext(*form, control, (shift & web::kShiftBit) != 0);
+        web::FocusNext(*form, control, (shift & web::kShiftBit) != 0, FocusEntry::Keyboard);
         return web::kKeyHandled;
     }
     if (IsAcceleratorStroke(stroke)) {

@@ -61,9 +61,12 @@ TForm* FormOf(int element);
 // The form's control that has the keyboard focus, or nullptr.
 TControl* Focused(const TForm& form);
 
+// Keeps the control to get the focus when the form is active again, and gives it the focus
+// now when it can take it: a field selects its text as EntrySelectsText says for the entry.
+void FocusInto(TControl& control, FocusEntry entry);
+
 // Gives the control the keyboard focus as the window's own restore does: the field's text and
-// caret stay as they were (the program's SetFocus selects a field's text, as moving there by
-// Tab does).
+// caret stay as they were.
 void GiveBackFocus(TControl& control);
 
 // Whether the control may take the focus now: shown and enabled, on a shown form.
@@ -71,7 +74,7 @@ bool CanTakeFocus(const TControl& control);
 
 // Moves the focus on from control to the next one in the tab order that can take it (the
 // previous one when backwards), wrapping around; the form itself keeps it when none can.
-void FocusNext(TForm& form, const TControl* from, bool backwards);
+void FocusNext(TForm& form, const TControl* from, bool backwards, FocusEntry entry);
 
 // The application's main form, or nullptr before it is made.
 TForm* MainForm();

@@ -90,8 +90,17 @@ void ProcessMessage(MSG& message) {
         return;
     }
     const HWND root = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-    if (root != nullptr && FormOf(root) != nullptr && IsDialogMessageW(root, &message)) {
-        return;
+    if (root != nullptr && FormOf(root) != nullptr) {
+        // Tab and Shift+Tab move the focus in the dialog manager, a keyboard entry; every other
+        // key it handles either moves none or moves it through the program's own rules.
+        const bool tab = message.message == WM_KEYDOWN && message.wParam == VK_TAB;
+        std::optional<FocusEntering> entering;
+        if (tab) {
+            entering.emplace(FocusEntry::Keyboard);
+        }
+        if (IsDialogMessageW(root, &message)) {
+            return;
+        }
     }
     TranslateMessage(&message);
     DispatchMessageW(&message);

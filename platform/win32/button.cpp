@@ -2,10 +2,9 @@
 // (TButton::Press): the mouse's press ends in BN_CLICKED, the second click of a double-click
 // too (the BUTTON class turns it into a press of its own); Space presses on its release, which
 // a held key sends once however often it repeats; Enter presses on going down, each repeat
-// judged as one. The arrow keys on it act as on the other back end's buttons: Left and Right
-// move the focus through the tab order as Shift+Tab and Tab do, Up and Down do nothing. The
-// dialog manager's own arrow rule would walk the stacking order, labels included, and leave
-// the focus on a label.
+// judged as one. The arrow keys on it do what ArrowOnButton says, rather than the dialog
+// manager's own arrow rule, which would walk the stacking order, labels included, and leave the
+// focus on a label.
 #include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/win32/keys.h"
@@ -13,14 +12,26 @@
 #include "platform/win32/text.h"
 
 #include <commctrl.h>
+#include <optional>
 #include <utility>
 
 namespace platform {
 namespace win32 {
 namespace {
 
-bool IsArrow(WPARAM key) {
-    return key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN;
+std::optional<Arrow> ArrowOf(WPARAM key) {
+    switch (key) {
+    case VK_LEFT:
+        return Arrow::Left;
+    case VK_RIGHT:
+        return Arrow::Right;
+    case VK_UP:
+        return Arrow::Up;
+    case VK_DOWN:
+        return Arrow::Down;
+    default:
+        return std::nullopt;
+    }
 }
 
 bool IsPushed(HWND window) {
@@ -34,7 +45,7 @@ LRESULT CALLBACK ButtonProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_GETDLGCODE: {
         LRESULT code = DefSubclassProc(window, message, wParam, lParam);
         const auto* pending = reinterpret_cast<const MSG*>(lParam);
-        if (pending != nullptr && pending->message == WM_KEYDOWN && IsArrow(pending->wParam)) {
+        if (pending != nullptr && pending->message == WM_KEYDOWN && ArrowOf(pending->wParam)) {
             code |= DLGC_WANTARROWS;
         }
         // Enter comes here rather than to the dialog manager, which would press the button on
@@ -70,13 +81,15 @@ LRESULT CALLBACK ButtonProcedure(HWND window, UINT message, WPARAM wParam, LPARA
         if (wParam == VK_SPACE && !IsPushed(window)) {
             PeerOf<ButtonPeer>(button).pressing = Gesture::Key(IsAutoRepeat(lParam));
         }
-        if (wParam == VK_LEFT || wParam == VK_RIGHT) {
-            // To the previous control for Left, the next for Right, as the dialog manager's
-            // Tab does: shown and enabled ones only, wrapping around.
-            SendMessageW(GetParent(window), WM_NEXTDLGCTL, wParam == VK_LEFT ? 1 : 0, FALSE);
-            return 0;
-        }
-        if (wParam == VK_UP || wParam == VK_DOWN) {
+        if (const std::optional<Arrow> arrow = ArrowOf(wParam)) {
+            const FocusMove move = ArrowOnButton(*arrow);
+            if (move != FocusMove::Stay) {
+                // As the dialog manager's Tab and Shift+Tab do: shown and enabled controls
+                // only, wrapping around.
+                const FocusEntering entering(FocusEntry::Keyboard);
+                SendMessageW(GetParent(window), WM_NEXTDLGCTL, move == FocusMove::Backwards ? 1 : 0,
+                             FALSE);
+            }
             return 0;
         }
         break;

@@ -100,6 +100,26 @@ void ClearAnnotations(HWND window) {
                             3);
 }
 
+namespace {
+
+std::optional<FocusEntry> entryUnderWay;
+
+} // namespace
+
+FocusEntering::FocusEntering(FocusEntry entry) : outer(entryUnderWay) {
+    entryUnderWay = entry;
+}
+
+FocusEntering::~FocusEntering() {
+    entryUnderWay = outer;
+}
+
+void EnterField(HWND field) {
+    if (EntrySelectsText(entryUnderWay.value_or(FocusEntry::Return))) {
+        SendMessageW(field, EM_SETSEL, 0, -1);
+    }
+}
+
 void DropPress(HWND window) {
     // A press that began while the control was shown ends with it: the spin field's arrows
     // would otherwise go on stepping the hidden field from their repeat timer.
@@ -224,6 +244,7 @@ public:
             return;
         }
         if (heir != nullptr && MayTakeFocus(*heir)) {
+            const FocusEntering entering(FocusEntry::Program);
             SendMessageW(form->window, WM_NEXTDLGCTL,
                          reinterpret_cast<WPARAM>(heir->GetNative().window), TRUE);
         } else {
@@ -288,9 +309,16 @@ void TControl::SetFocus() {
         form.savedFocus.Keep(this);
         return;
     }
-    // As the dialog manager moves the focus: an edit's text is selected, and a button shows
-    // that Enter would press it.
+    // As the dialog manager moves the focus, so that a button shows that Enter would press it.
+    const bool hadIt = GetFocus() == native->window;
+    const win32::FocusEntering entering(FocusEntry::Program);
     SendMessageW(form.window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(native->window), TRUE);
+    // A field that has the focus already gets no WM_SETFOCUS; the program's focus enters it
+    // afresh all the same.
+    if (hadIt &&
+        (dynamic_cast<TEdit*>(this) != nullptr || dynamic_cast<TSpinEdit*>(this) != nullptr)) {
+        win32::EnterField(native->window);
+    }
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {

@@ -15,6 +15,7 @@ void ShowMessageBox(const std::wstring& text, const std::wstring& title, UINT ic
     // player left it even when the owner was not active before.
     if (owner != nullptr && focus != nullptr && IsChild(owner, focus) && IsWindowVisible(focus) &&
         IsWindowEnabled(focus)) {
+        const FocusEntering entering(FocusEntry::Return);
         SetFocus(focus);
     }
 }

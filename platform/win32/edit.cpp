@@ -1,7 +1,6 @@
 // TEdit: an EDIT window whose typed characters pass the program's key filter first, and whose
 // text arriving otherwise (pasting, dropping, the context menu) is taken only when the field's
 // new text passes the program's check.
-#include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/rules.h"
 #include "platform/win32/keys.h"
@@ -87,8 +86,8 @@ LRESULT WithTextRules(TEdit& edit, HWND window, UINT message, WPARAM wParam, LPA
     }
     --peer.editDepth;
 
-    if (kept && edit.OnEdited) {
-        RunHandler([&edit] { edit.OnEdited(&edit); });
+    if (kept) {
+        edit.TextChanged();
     }
     return result;
 }
@@ -99,13 +98,28 @@ LRESULT CALLBACK EditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
     switch (message) {
     case WM_GETDLGCODE: {
         // Enter and Escape type characters here, which the key filter sees, rather than
-        // pressing a default or cancel button.
-        LRESULT code = DefSubclassProc(window, message, wParam, lParam);
+        // pressing a default or cancel button. The dialog manager leaves the text's selection
+        // alone: the field selects it as the focus enters (EnterField).
+        LRESULT code = DefSubclassProc(window, message, wParam, lParam) & ~DLGC_HASSETSEL;
         if (AsksFor(lParam, VK_RETURN, kEnter) || AsksFor(lParam, VK_ESCAPE, kEscape)) {
             code |= DLGC_WANTMESSAGE;
         }
         return code;
     }
+    case WM_SETFOCUS: {
+        const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+        EnterField(window);
+        return result;
+    }
+    case WM_LBUTTONDOWN: {
+        // The click takes the focus once it has put the caret where it landed.
+        const FocusEntering entering(FocusEntry::Pointer);
+        return WithTextRules(edit, window, message, wParam, lParam);
+    }
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        edit.KeyWentDown();
+        break;
     case WM_CHAR:
         if (!PassesKeyFilter(edit, wParam)) {
             return 0;
@@ -114,11 +128,7 @@ LRESULT CALLBACK EditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
     case WM_KEYUP:
     case WM_SYSKEYUP: {
         const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
-        if (edit.OnKeyUp) {
-            auto key = static_cast<std::uint16_t>(wParam);
-            const TShiftState shift = CurrentShift();
-            RunHandler([&] { edit.OnKeyUp(&edit, key, shift); });
-        }
+        edit.KeyWentUp(static_cast<std::uint16_t>(wParam), CurrentShift());
         return result;
     }
     case WM_NCDESTROY:

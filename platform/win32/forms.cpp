@@ -49,6 +49,7 @@ void KeepFocus(TForm::Native& form) {
 void RestoreFocus(const TForm::Native& form) {
     const TControl* control = form.savedFocus.ToRestore();
     if (control != nullptr && IsWindowVisible(form.window)) {
+        const FocusEntering entering(FocusEntry::Return);
         SetFocus(control->GetNative().window);
     }
 }

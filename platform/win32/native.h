@@ -6,6 +6,7 @@
 #include "platform/forms.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 #include <windows.h>
@@ -109,6 +110,25 @@ void Annotate(HWND window, Annotation what, const std::wstring& text);
 // The window is a dialog: readers read its static texts and take its caption for its name.
 void AnnotateAsDialog(HWND window);
 void ClearAnnotations(HWND window);
+
+// How the focus that the back end is moving now comes, for as long as the entering lives: a
+// text field that takes the focus meanwhile selects its text or not as EntrySelectsText says.
+// A focus that moves with none under way (the window system's own, a screen reader's) is a
+// return, and the field keeps what it had.
+class FocusEntering {
+public:
+    explicit FocusEntering(FocusEntry entry);
+    ~FocusEntering();
+    FocusEntering(const FocusEntering&) = delete;
+    FocusEntering& operator=(const FocusEntering&) = delete;
+
+private:
+    std::optional<FocusEntry> outer;
+};
+
+// A text field has taken the focus: it selects its whole text when the entry under way asks
+// for that.
+void EnterField(HWND field);
 
 // Ends a mouse press the window is tracking (its capture and repeat timers).
 void DropPress(HWND window);

@@ -39,12 +39,24 @@ LRESULT CALLBACK SpinFieldProcedure(HWND window, UINT message, WPARAM wParam, LP
     auto& spin = *reinterpret_cast<TSpinEdit*>(data);
     switch (message) {
     case WM_GETDLGCODE: {
-        // Enter comes here, to be refused with a beep, rather than to the dialog manager.
-        LRESULT code = DefSubclassProc(window, message, wParam, lParam);
+        // Enter comes here, to be refused with a beep, rather than to the dialog manager. The
+        // dialog manager leaves the text's selection alone: the field selects it as the focus
+        // enters (EnterField).
+        LRESULT code = DefSubclassProc(window, message, wParam, lParam) & ~DLGC_HASSETSEL;
         if (AsksFor(lParam, VK_RETURN, kEnter)) {
             code |= DLGC_WANTMESSAGE;
         }
         return code;
+    }
+    case WM_SETFOCUS: {
+        const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+        EnterField(window);
+        return result;
+    }
+    case WM_LBUTTONDOWN: {
+        // The click takes the focus once it has put the caret where it landed.
+        const FocusEntering entering(FocusEntry::Pointer);
+        return DefSubclassProc(window, message, wParam, lParam);
     }
     case WM_CHAR:
         if (!MayBeTyped(static_cast<wchar_t>(wParam))) {

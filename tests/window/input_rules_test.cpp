@@ -1,4 +1,8 @@
+#include "case_name.h"
 #include "window_fixture.h"
+
+#include <functional>
+#include <ostream>
 
 using testing_support::kAlt;
 using testing_support::kCtrl;
@@ -203,6 +207,148 @@ TEST_F(InputRules, TextArrivingWithTheMouseRunsTheRules) {
     driver->PasteFromMenu(*form->Edit2);
     EXPECT_EQ(form->Edit2->Text(), "012345");
     EXPECT_FALSE(form->Button2->Enabled());
+}
+
+// The wizard's rule for the pair of numbers runs once for each key released in a field, whether
+// the key changed the text or not, with Next left as it says for what the field holds. (Text
+// that comes without a key runs it too: TextArrivingWithTheMouseRunsTheRules.)
+TEST_F(InputRules, TheFieldRuleRunsOnceForEachKeyReleased) {
+    TypeInto(*form->Edit1, "012345");
+    TypeInto(*form->Edit2, "01234");
+    int runs = 0;
+    const platform::TKeyEvent keyUp = form->Edit2->OnKeyUp;
+    const platform::TNotifyEvent edited = form->Edit2->OnEdited;
+    ASSERT_TRUE(keyUp && edited);
+    form->Edit2->OnKeyUp = [&runs, keyUp](platform::TObject* sender, std::uint16_t& key,
+                                          platform::TShiftState shift) {
+        ++runs;
+        keyUp(sender, key, shift);
+    };
+    form->Edit2->OnEdited = [&runs, edited](platform::TObject* sender) {
+        ++runs;
+        edited(sender);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        const char* text;
+        bool next;
+    } cases[] = {
+        {"a digit typed", [this] { driver->Type("4"); }, "012344", true},
+        {"Backspace", [this] { driver->Press(Key::Backspace); }, "01234", false},
+        {"a digit the filter discards", [this] { driver->Type("9"); }, "01234", false},
+        {"an arrow", [this] { driver->Press(Key::Left); }, "01234", false},
+        {"a digit typed before the last", [this] { driver->Type("3"); }, "012334", true},
+    };
+    for (const auto& c : cases) {
+        runs = 0;
+        c.act();
+        EXPECT_EQ(form->Edit2->Text(), c.text) << c.name;
+        EXPECT_EQ(runs, 1) << c.name;
+        EXPECT_EQ(form->Button2->Enabled(), c.next) << c.name;
+    }
+}
+
+// ---- Focus entering a field ------------------------------------------------------------------
+
+// How the focus comes into the field in a case below.
+enum class Entry { Tab, ShiftTab, Accelerator, Program, Click };
+
+struct EntryCase {
+    const char* name;
+    Entry entry;
+    bool replaces; // the typed digit replaces the text, else it goes where the click put the caret
+};
+
+void PrintTo(const EntryCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class FocusEntry : public InputRules, public ::testing::WithParamInterface<EntryCase> {
+protected:
+    // Brings the focus into field from the control before it in the tab order (or after it,
+    // for Shift+Tab), as the case says; a click lands at clickX of the field's width.
+    void Enter(platform::TControl& field, platform::TControl& before, platform::TControl& after,
+               char accelerator, double clickX) {
+        switch (GetParam().entry) {
+        case Entry::Tab:
+            before.SetFocus();
+            driver->Press(Key::Tab);
+            break;
+        case Entry::ShiftTab:
+            after.SetFocus();
+            driver->Press(Key::Tab, kShift);
+            break;
+        case Entry::Accelerator:
+            before.SetFocus();
+            driver->PressLetter(accelerator, kAlt);
+            break;
+        case Entry::Program:
+            before.SetFocus();
+            field.SetFocus();
+            break;
+        case Entry::Click:
+            before.SetFocus();
+            driver->ClickAt(*form, &field, clickX, 0.5);
+            break;
+        }
+        ASSERT_TRUE(HasFocus(field));
+    }
+};
+
+TEST_P(FocusEntry, ANumberFieldSelectsItsTextUnlessClicked) {
+    // Next stays disabled with a start number short of six digits: Shift+Tab from the start
+    // number wraps round to the target number.
+    TypeInto(*form->Edit1, "01234");
+    TypeInto(*form->Edit2, "0123");
+    // A click right of the text puts the caret at its end.
+    ASSERT_NO_FATAL_FAILURE(Enter(*form->Edit2, *form->Edit1, *form->Edit1, 'K', 0.7));
+    driver->Type("4");
+    EXPECT_EQ(form->Edit2->Text(), GetParam().replaces ? "4" : "01234");
+}
+
+TEST_P(FocusEntry, TheSpinFieldSelectsItsTextUnlessClicked) {
+    GoToMaxPressesPage();
+    ASSERT_EQ(form->SpinEdit1->Text(), "7");
+    // The tab order here: Back, Next, the spin field, and round to Back.
+    // A click short of the arrows on the field's right.
+    ASSERT_NO_FATAL_FAILURE(Enter(*form->SpinEdit1, *form->Button2, *form->Button1, 'M', 0.25));
+    driver->Type("9");
+    // The field takes one character: a caret beside the 7 takes no other.
+    EXPECT_EQ(form->SpinEdit1->Text(), GetParam().replaces ? "9" : "7");
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, FocusEntry,
+                         ::testing::Values(EntryCase{"Tab", Entry::Tab, true},
+                                           EntryCase{"ShiftTab", Entry::ShiftTab, true},
+                                           EntryCase{"Accelerator", Entry::Accelerator, true},
+                                           EntryCase{"Program", Entry::Program, true},
+                                           EntryCase{"Click", Entry::Click, false}),
+                         testing_support::CaseName());
+
+// The maximum page puts the focus into the spin field: a digit typed at once is the maximum
+// the search runs with, whether Next was clicked or pressed from the keyboard.
+TEST_F(InputRules, ADigitTypedOnArrivalAtTheMaximumPageReplacesTheNumberShown) {
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "Next by Alt+T" : "Next clicked");
+        TypeInto(*form->Edit1, "012345");
+        TypeInto(*form->Edit2, "111112");
+        if (byKey) {
+            driver->PressLetter('T', kAlt);
+        } else {
+            ClickNext();
+        }
+        ASSERT_EQ(form->State.Step, 1);
+        ASSERT_TRUE(HasFocus(*form->SpinEdit1));
+        ASSERT_EQ(form->SpinEdit1->Text(), byKey ? "4" : "7");
+        driver->Type(byKey ? "9" : "4");
+        EXPECT_EQ(form->SpinEdit1->Text(), byKey ? "9" : "4");
+        EXPECT_EQ(form->SpinEdit1->Value(), byKey ? 9 : 4);
+        // Back on the start page, for the second round, with the maximum kept.
+        ClickBack();
+        ASSERT_EQ(form->State.Step, 0);
+        EXPECT_EQ(form->SpinEdit1->Value(), byKey ? 9 : 4);
+    }
 }
 
 TEST_F(InputRules, AcceleratorsReachOnlyShownAndEnabledControls) {

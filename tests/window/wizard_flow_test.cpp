@@ -552,6 +552,40 @@ INSTANTIATE_TEST_SUITE_P(Numbers, WrongChangedNumber,
                                            MistypeCase{"SixthRepeatsThird", 6, 3}),
                          testing_support::CaseName());
 
+// The first press page keeps a refused number and puts the focus back into the field with it
+// selected, whether Next was clicked (the focus left the field) or pressed with Alt+T (it
+// stayed there): the number the board really shows is typed straight over it.
+TEST_F(WizardFlow, ARefusedNumberIsTypedOverOnTheFirstPressPage) {
+    const Puzzle puzzle = PuzzleMaker(73).Shuffled(4);
+    const auto& [hidden, start, target] = puzzle;
+    SimulatedGame game(hidden, start);
+    ASSERT_NO_FATAL_FAILURE(EnterNumbers(start, target));
+    ASSERT_NO_FATAL_FAILURE(PlayUntil(game, start, wizard::PressButtonStep(1)));
+    game.Press(1);
+    const std::string wrong = Typo(game.Board(), start, target);
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "Alt+T" : "Next clicked");
+        ASSERT_NO_FATAL_FAILURE(EraseChangedNumber());
+        driver->Type(wrong);
+        ASSERT_EQ(form->Edit3->Text(), wrong);
+        const std::vector<SeenMessage> seen = AnsweringMessages([&] {
+            if (byKey) {
+                driver->PressLetter('T', kAlt);
+            } else {
+                ClickNext();
+            }
+        });
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].text, kMismatch);
+        ASSERT_EQ(form->State.Step, wizard::PressButtonStep(1));
+        ExpectFocusOn(form->Edit3, "Edit3");
+        driver->Type(game.Board());
+        EXPECT_EQ(form->Edit3->Text(), game.Board());
+    }
+    NextWithoutMessages();
+    EXPECT_EQ(form->State.Step, wizard::RestoreStep(1));
+}
+
 // ---- Back -----------------------------------------------------------------------------------
 
 struct BackCase {
@@ -788,11 +822,23 @@ TEST_F(KeyboardPlay, EveryPageGivesTheFocusToItsControlNeverToBackWhileNextIsEna
     ExpectFocusOn(form->Button2, "Next");
     ExpectIdleKeysChangeNothing();
     // The arrows on a button move the focus as Tab and Shift+Tab do, Left and Right; Up and
-    // Down leave it.
+    // Down leave it, each on its own.
     driver->Press(Key::Right);
     ExpectFocusOn(form->Button1, "Back"); // wrapping round past the disabled fields
-    driver->Press(Key::Up);
-    driver->Press(Key::Down);
+    for (const Key key : {Key::Up, Key::Down, Key::Up, Key::Down}) {
+        SCOPED_TRACE(key == Key::Up ? "Up" : "Down");
+        driver->Press(key);
+        ExpectFocusOn(form->Button1, "Back");
+        EXPECT_EQ(form->State.Step, 2);
+    }
+    form->Button2->SetFocus();
+    for (const Key key : {Key::Down, Key::Up}) {
+        SCOPED_TRACE(key == Key::Up ? "Up on Next" : "Down on Next");
+        driver->Press(key);
+        ExpectFocusOn(form->Button2, "Next");
+        EXPECT_EQ(form->State.Step, 2);
+    }
+    driver->Press(Key::Left);
     ExpectFocusOn(form->Button1, "Back");
     driver->Press(Key::Right);
     ExpectFocusOn(form->Button2, "Next");
