@@ -137,10 +137,10 @@ web-configure:
 web: web-configure
 	$(with_jobs) cmake --build $(WEB_BUILD_DIR) --target rovidex
 
-# The browser suite's npm package, exactly as tests/web/package-lock.json pins it; Debian's
-# Chromium drives the page, so no browser is downloaded.
+# The browser suite's npm packages, exactly as tests/web/package-lock.json pins them; Debian's
+# Chromium, Firefox ESR and WebKitGTK run the page, so no browser is downloaded.
 web-test: web-configure
-	cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund
+	cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund
 	$(with_jobs) cmake --build $(WEB_BUILD_DIR)
 	$(ctest) $(WEB_BUILD_DIR)
 
@@ -154,7 +154,7 @@ web_bench_native = $(WEB_BENCH_BUILD_DIR)/native
 web_bench_earlier = $(WEB_BENCH_BUILD_DIR)/earlier
 web-bench:
 	$(deps) web-bench
-	cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund
+	cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund
 	rm -rf $(web_bench_earlier)/source && mkdir -p $(web_bench_earlier)/source
 	git archive $(WEB_BENCH_EARLIER) | tar -x -C $(web_bench_earlier)/source
 	cmake -S $(web_bench_earlier)/source -B $(web_bench_earlier)/build -G Ninja \

@@ -49,6 +49,13 @@ int ButtonKeyDown(TButton& button, const KeyStroke& stroke, int special, const G
     return kKeyDefault;
 }
 
+// The page's one series of taps: a double tap may press a button that the first tap's page put
+// in another's place.
+static ClickSeries& Taps() {
+    static ClickSeries series;
+    return series;
+}
+
 } // namespace web
 
 TButton::TButton(TForm* form) : TControl(form) {
@@ -66,12 +73,22 @@ using namespace platform;
 extern "C" {
 
 // A click on the button: clickCount is the click's detail, the pointer's count of quick clicks
-// (a double tap's second tap counts 2 as well), or 0 when a key made it (Enter, Space), in which
-// case repeat tells whether that key's press was the keyboard's automatic repeat.
-EMSCRIPTEN_KEEPALIVE void rovidex_click(int element, int clickCount, int repeat) {
+// (a double tap's second tap counts 2 as well where the browser counts taps), or 0 when a key
+// made it (Enter, Space), in which case repeat tells whether that key's press was the keyboard's
+// automatic repeat. Some browsers give every tap the count 1, so a tap (tapped) comes with its
+// time (milliseconds on the page's clock) and place (the page's pixels), and the neutral series
+// counts the taps from those.
+EMSCRIPTEN_KEEPALIVE void rovidex_click(int element, int clickCount, int repeat, int tapped,
+                                        double timeMs, double x, double y) {
+    const int count = tapped != 0 ? web::Taps().Count(clickCount, timeMs, x, y) : clickCount;
     if (auto* button = dynamic_cast<TButton*>(web::ControlOf(element))) {
-        button->Press(clickCount == 0 ? Gesture::Key(repeat != 0) : Gesture::Click(clickCount));
+        button->Press(count == 0 ? Gesture::Key(repeat != 0) : Gesture::Click(count));
     }
+}
+
+// A touch that lands on no button: the taps' series ends there.
+EMSCRIPTEN_KEEPALIVE void rovidex_tap_elsewhere() {
+    web::Taps().End();
 }
 
 // Whether a pointer's press with this count may take the focus: one whose click will press

@@ -522,6 +522,13 @@ mergeInto(LibraryManager.library, {
         }
       }
     });
+    // A touch anywhere but on a button ends the program's count of quick taps, as it ends a
+    // browser's own: a tap on the same button after it starts a gesture of its own.
+    window.addEventListener('pointerdown', (event) => {
+      if (event.pointerType === 'touch' && !event.target.closest('button.rovidex-button')) {
+        _rovidex_tap_elsewhere();
+      }
+    }, true);
     document.addEventListener('copy', (event) => {
       if (Page.pendingCopy !== null) {
         // The program's own copy (web_clipboard_write): exactly its text.
@@ -786,8 +793,12 @@ mergeInto(LibraryManager.library, {
     }
     if (kind === kinds.Button) {
       // The click's detail counts the pointer's quick clicks; it is 0 when a key made the click.
+      // Some browsers give every tap the count 1: a tap's click comes with its time and place,
+      // by which the program counts the taps itself.
       element.addEventListener('click', (event) => Page.call(
-        () => _rovidex_click(id, event.detail, Page.keyRepeat ? 1 : 0)));
+        () => _rovidex_click(id, event.detail, Page.keyRepeat ? 1 : 0,
+                             event.pointerType === 'touch' ? 1 : 0, event.timeStamp,
+                             event.clientX, event.clientY)));
       element.addEventListener('mousedown', (event) => {
         if (Page.call(() => _rovidex_press_takes_focus(event.detail)).result === 0) {
           event.preventDefault();
@@ -1021,8 +1032,15 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // The browser's language may name no locale its number formatting knows (under a C locale
+  // WebKit names it "C"), which throws; the default locale's separator serves then.
   web_decimal_separator: function() {
-    const formatted = (1.5).toLocaleString(navigator.language);
+    let formatted;
+    try {
+      formatted = (1.5).toLocaleString(navigator.language);
+    } catch (e) {
+      formatted = (1.5).toLocaleString();
+    }
     return formatted.charCodeAt(1);
   },
 

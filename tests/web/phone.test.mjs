@@ -4,88 +4,12 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
+import {FITS, checkFingerTargets, placement} from './layout.mjs';
 import {MAP, NAMES, PHONE, START, TARGET, askGame, button, commandsOf, field, openPage, picture,
         readClipboard} from './page.mjs';
 
-// What a finger meets on the page now: every shown control it can use (buttons, fields, the
-// list), each with the largest touch square it offers, found by the page's own hit test on a
-// one-pixel grid around it (an invisible extension counts, a neighbour covering it does not),
-// and for a field its text's size as laid out (zoom and transforms included). Fingers need
-// 24 pixels a side; a field's text under 16 pixels makes a phone zoom in when it is touched.
-async function fingerTargets(page) {
-  return page.evaluate(() => {
-    const found = [];
-    // While a modal box is open, only its controls take a touch.
-    const scope = document.querySelector('dialog[open]') || document;
-    for (const control of scope.querySelectorAll('button, input, .rovidex-list')) {
-      if (!control.checkVisibility() || control.disabled ||
-          getComputedStyle(control).pointerEvents === 'none') {
-        continue;
-      }
-      const box = control.getBoundingClientRect();
-      const left = Math.floor(box.left) - 24;
-      const top = Math.floor(box.top) - 24;
-      const columns = Math.ceil(box.width) + 48;
-      const rows = Math.ceil(box.height) + 48;
-      // sums[r][c]: how many of the points above and left of (r, c) hit the control.
-      const sums = Array.from({length: rows + 1}, () => new Int32Array(columns + 1));
-      for (let r = 0; r < rows; ++r) {
-        for (let c = 0; c < columns; ++c) {
-          const hit = document.elementFromPoint(left + c + 0.5, top + r + 0.5);
-          const inside = hit !== null && (hit === control || control.contains(hit)) ? 1 : 0;
-          sums[r + 1][c + 1] = sums[r][c + 1] + sums[r + 1][c] - sums[r][c] + inside;
-        }
-      }
-      const square = (r, c, side) =>
-        sums[r + side][c + side] - sums[r][c + side] - sums[r + side][c] + sums[r][c] ===
-        side * side;
-      let side = 0;
-      for (let r = 0; r < rows; ++r) {
-        for (let c = 0; c < columns; ++c) {
-          while (r + side < rows && c + side < columns && square(r, c, side + 1)) {
-            ++side;
-          }
-        }
-      }
-      const target = {name: control.getAttribute('aria-label') || control.textContent ||
-                            control.className, side};
-      if (control.tagName === 'INPUT') {
-        target.text = parseFloat(getComputedStyle(control).fontSize) * box.height /
-                      control.offsetHeight;
-      }
-      found.push(target);
-    }
-    return found;
-  });
-}
-
-// Where the window (or what the selector names) lies: wholly on the screen or not, and whether
-// the page scrolls either way, which it has no need to while the window fits.
-async function placement(page, selector = '.rovidex-window') {
-  return page.evaluate((selector) => {
-    const root = document.documentElement;
-    const box = document.querySelector(selector).getBoundingClientRect();
-    return {
-      sideways: root.scrollWidth > root.clientWidth,
-      downwards: root.scrollHeight > root.clientHeight,
-      inside: box.left >= 0 && box.top >= 0 && box.right <= window.innerWidth &&
-              box.bottom <= window.innerHeight,
-    };
-  }, selector);
-}
-
-const FITS = {sideways: false, downwards: false, inside: true};
-
-async function checkFingerTargets(page, where) {
-  const targets = await fingerTargets(page);
-  assert.ok(targets.length > 0, `${where}: no control found`);
-  for (const target of targets) {
-    assert.ok(target.side >= 24, `${where}: ${target.name} takes a touch of ${target.side} pixels`);
-    if (target.text !== undefined) {
-      assert.ok(target.text >= 16, `${where}: ${target.name}'s text is ${target.text} pixels`);
-    }
-  }
-}
+// The layout checks evaluate through playwright's page.
+const ev = (page) => (fn, arg) => page.evaluate(fn, arg);
 
 test('on a phone every control takes a finger, and no field makes the phone zoom', async () => {
   for (const width of [360, 390]) {
@@ -96,25 +20,25 @@ test('on a phone every control takes a finger, and no field makes the phone zoom
       await page.keyboard.insertText(START);
       await field(page, NAMES.target).tap();
       await page.keyboard.insertText(TARGET);
-      await checkFingerTargets(page, `${width} pixels, first page`);
+      await checkFingerTargets(ev(page), `${width} pixels, first page`);
       await button(page, NAMES.next).tap();
       await field(page, NAMES.maxPresses).waitFor();
-      await checkFingerTargets(page, `${width} pixels, maximum page`);
+      await checkFingerTargets(ev(page), `${width} pixels, maximum page`);
       if (width === 360) {
         await picture(page, 'phone-max-presses-page');
       }
       await page.locator('.rovidex-close').tap();
       await page.locator('#rovidex-restart').waitFor();
-      await checkFingerTargets(page, `${width} pixels, ended page`);
+      await checkFingerTargets(ev(page), `${width} pixels, ended page`);
       // Turned sideways after the end, the note that says so stays whole on the screen.
       await page.evaluate(() => addEventListener('resize', () => { window.suiteTurned = true; },
                                                  {once: true}));
       await page.setViewportSize({width: 640, height: width});
       // The page's own refit has listened from the start, so it has run once this one has.
       await page.waitForFunction(() => window.suiteTurned === true, null, {timeout: 60000});
-      assert.deepEqual(await placement(page, '#rovidex-ended'), FITS,
+      assert.deepEqual(await placement(ev(page), '#rovidex-ended'), FITS,
                        `${width} pixels, ended page turned sideways`);
-      await checkFingerTargets(page, `${width} pixels, ended page turned sideways`);
+      await checkFingerTargets(ev(page), `${width} pixels, ended page turned sideways`);
     } finally {
       await session.close();
     }
@@ -125,7 +49,7 @@ test('on a phone the window fits, and inserted text passes the key filter', asyn
   const session = await openPage(PHONE);
   const {page} = session;
   try {
-    assert.deepEqual(await placement(page), FITS);
+    assert.deepEqual(await placement(ev(page)), FITS);
     // A screen narrower than the window itself (a small phone, a split screen) zooms it down.
     await page.setViewportSize({width: 240, height: 480});
     // The page fits the window when the browser reports the resize, which may come a frame
@@ -134,7 +58,7 @@ test('on a phone the window fits, and inserted text passes the key filter', asyn
     await page.waitForFunction(
       () => parseFloat(document.querySelector('#rovidex-desk').style.zoom) < 1, null,
       {timeout: 60000});
-    assert.deepEqual(await placement(page), FITS, 'at 240 pixels');
+    assert.deepEqual(await placement(ev(page)), FITS, 'at 240 pixels');
     await picture(page, 'narrow-screen');
     await page.setViewportSize(PHONE.viewport);
 
@@ -179,7 +103,7 @@ test('on a phone held sideways the whole window lies on the screen', async () =>
             (zoom) => document.querySelector('#rovidex-desk').style.zoom !== zoom, upright,
             {timeout: 60000});
         }
-        assert.deepEqual(await placement(page), FITS, where);
+        assert.deepEqual(await placement(ev(page)), FITS, where);
         const next = await button(page, NAMES.next).boundingBox();
         assert.ok(next.y >= 0 && next.y + next.height <= viewport.height,
                   `${where}: Tovább spans ${next.y} to ${next.y + next.height}`);
@@ -189,8 +113,8 @@ test('on a phone held sideways the whole window lies on the screen', async () =>
         await field(page, NAMES.target).tap();
         await page.keyboard.insertText(TARGET);
         assert.equal(await button(page, NAMES.next).isEnabled(), true, where);
-        assert.deepEqual(await placement(page), FITS, `${where}, the numbers typed`);
-        await checkFingerTargets(page, where);
+        assert.deepEqual(await placement(ev(page)), FITS, `${where}, the numbers typed`);
+        await checkFingerTargets(ev(page), where);
         if (viewport.width === 640 && !turned) {
           await picture(page, 'phone-sideways');
         }
@@ -239,7 +163,7 @@ test('a whole game by touch on a phone', async () => {
         await nextPage();
         const box = page.locator('dialog.rovidex-box');
         await box.waitFor();
-        await checkFingerTargets(page, 'the message box');
+        await checkFingerTargets(ev(page), 'the message box');
         await box.getByRole('button').tap();
         await box.waitFor({state: 'detached'});
         await field(page, NAMES.changed).fill('');
@@ -250,7 +174,7 @@ test('a whole game by touch on a phone', async () => {
     }
     await nextPage();
     assert.deepEqual(await page.locator('.rovidex-item').allTextContents(), game.listing);
-    await checkFingerTargets(page, 'the listing');
+    await checkFingerTargets(ev(page), 'the listing');
     // The listing's last lines lie beyond its edge: a shade there says so, and goes once the
     // list is scrolled to its end.
     const list = page.locator('.rovidex-list');

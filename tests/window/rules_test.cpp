@@ -119,6 +119,33 @@ TEST(Presses, OneGesturePressesOnce) {
     EXPECT_FALSE(platform::GesturePresses(Gesture::Key(true))) << "a held key's repeat";
 }
 
+// Where the toolkit reports every click as a first one, the series counts by time and place.
+TEST(Presses, QuickClicksAtOneSpotAreADoubleClick) {
+    const struct {
+        const char* what;
+        int reported;
+        double timeMs, x, y;
+        int expected;
+    } clicks[] = {
+        {"the first", 1, 1000, 50, 20, 1},
+        {"a second soon at the spot", 1, 1100, 51, 18, 2},
+        {"a third as soon", 1, 1400, 51, 18, 3},
+        {"one too late", 1, 1901, 51, 18, 1},
+        {"then one too far to the side", 1, 2000, 54, 18, 1},
+        {"then one too far down", 1, 2100, 54, 21, 1},
+        {"the toolkit's own count stands", 2, 5000, 300, 300, 2},
+        {"and the series goes on from it", 1, 5200, 300, 300, 3},
+        {"a clock gone back starts anew", 1, 4000, 300, 300, 1},
+    };
+    platform::ClickSeries series;
+    for (const auto& click : clicks) {
+        EXPECT_EQ(series.Count(click.reported, click.timeMs, click.x, click.y), click.expected)
+            << click.what;
+    }
+    series.End();
+    EXPECT_EQ(series.Count(1, 4100, 300, 300), 1) << "a press elsewhere between";
+}
+
 TEST(Listing, CopiesEveryLineBrokenAtTheCharacter13) {
     EXPECT_EQ(platform::CopyText({"A feladat:", "", "1. gomb 2"}), "A feladat:\r\r1. gomb 2");
     EXPECT_EQ(platform::CopyText({}), "");
