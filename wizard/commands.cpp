@@ -35,7 +35,11 @@ std::vector<rtl::AnsiString> GameCommands(const WizardState& state) {
         if (presses == 0) {
             continue;
         }
-        commands.assign(static_cast<std::size_t>(presses), Press(k));
+        // After a refused number the button has been pressed already: a second press would
+        // move the board again, and the next number would be refused too.
+        if (!state.AskedToLookAgain || state.Step != PressButtonStep(k)) {
+            commands.assign(static_cast<std::size_t>(presses), Press(k));
+        }
         commands.emplace_back(texts::kLookCommand);
         break;
     }

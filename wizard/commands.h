@@ -10,7 +10,8 @@
 namespace wizard {
 
 // The commands of the page the step stands for, in the order the player types them:
-// - a press-button page: one press of its button, then a look at the board;
+// - a press-button page: one press of its button, then a look at the board; put up again after
+//   a refused number, only the look (the button has been pressed), until the field changes;
 // - a restore page: five presses of its button, then a look at the board;
 // - the listing: the solution's presses in order, one line each, as the listing shows them;
 // - any other page: none.

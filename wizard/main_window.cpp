@@ -123,6 +123,7 @@ void TForm1::ApplyPage(const Page& page) {
     // and enabled.
     const PageControls& c = page.controls;
     State.Step = page.step;
+    State.AskedToLookAgain = false;
     shownPage = page;
     // From the maximum-presses page on, the player has typed numbers worth keeping, and from
     // the first press-button page on the game's board has moved with them.

@@ -11,6 +11,10 @@ namespace wizard {
 
 struct WizardState : engine::PuzzleState {
     std::uint8_t Step = 0; // the wizard's step, 0 to 26, wrapping modulo 256
+    // A button's page put up again after its changed number was refused: the button has been
+    // pressed, and what the player needs is another look at the board, not another press.
+    // Until the player changes the field's text or the page goes.
+    bool AskedToLookAgain = false;
 
     bool operator==(const WizardState&) const = default;
 };

@@ -38,6 +38,7 @@ void TForm1::IdentifyButton(int k) {
         return;
     }
     ShowPressButtonPage(k);
+    State.AskedToLookAgain = true;
     platform::MessageDlg(rtl::AnsiString(texts::kMismatchMessage), platform::mtInformation,
                          {platform::mbOK}, 0);
 }

@@ -101,6 +101,7 @@ void TForm1::CreateControls() {
     };
     Edit2->OnEdited = Edit1->OnEdited;
     Edit3->OnEdited = [this](TObject* sender) {
+        State.AskedToLookAgain = false;
         std::uint16_t noKey = 0;
         Edit3KeyUp(sender, noKey, 0);
     };

@@ -628,6 +628,33 @@ TEST_F(AfterARefusedNumber, CtrlShiftCKeepsTheFieldAndTheFocusAndItsReleasesRunT
     EXPECT_TRUE(form->Button2->Enabled());
 }
 
+// After the refusal the button has been pressed already: Ctrl+Shift+C copies only the look at
+// the board, until the player changes the number or the page goes; a first arrival at a
+// button's page copies the press too.
+TEST_F(AfterARefusedNumber, CtrlShiftCCopiesOnlyTheLookUntilTheNumberChanges) {
+    const auto copied = [this] {
+        driver->SetClipboard("before the copy");
+        driver->PressLetter('C', testing_support::kCtrl | testing_support::kShift);
+        return std::string(driver->Clipboard());
+    };
+    EXPECT_EQ(copied(), "nez tabla\n") << "after the refusal";
+    EXPECT_EQ(copied(), "nez tabla\n") << "copied again";
+    driver->Press(Key::Backspace);
+    EXPECT_EQ(copied(), "gomb 1\nnez tabla\n") << "after a change of the number";
+
+    ASSERT_NO_FATAL_FAILURE(EraseChangedNumber());
+    TypeInto(*form->Edit3, wrong);
+    ASSERT_EQ(Next().size(), 1u);
+    ASSERT_EQ(copied(), "nez tabla\n") << "after the second refusal";
+    // The right number this time, the restore page, and the next button's page.
+    ASSERT_NO_FATAL_FAILURE(EraseChangedNumber());
+    game.Press(1);
+    TypeInto(*form->Edit3, game.Board());
+    NextWithoutMessages();
+    ASSERT_NO_FATAL_FAILURE(PlayUntil(game, puzzle.start, wizard::PressButtonStep(2)));
+    EXPECT_EQ(copied(), "gomb 2\nnez tabla\n") << "a first arrival at the next page";
+}
+
 // The field is full: a drop adds nothing to it, and the player has changed nothing, so no rule
 // of the field runs and Next stays disabled.
 TEST_F(AfterARefusedNumber, ADropThatLeavesTheTextAsItWasLeavesNextDisabled) {
