@@ -1,5 +1,7 @@
 // The clipboard's write for the program's own copies: the desktop's clipboard, whose text ends
-// its lines with a line feed.
+// its lines with a line feed, and on X the primary selection as well, which is what a
+// terminal's Shift+Insert and middle click paste: a game client in a terminal gets the same
+// lines whichever way it is pasted into.
 #include "platform/controls.h"
 #include "platform/qt/text.h"
 
@@ -11,7 +13,12 @@ namespace platform {
 const LineEnd kClipboardLineEnd = LineEnd::LineFeed;
 
 void SetClipboardText(const rtl::AnsiString& text) {
-    QApplication::clipboard()->setText(ToQString(text));
+    QClipboard* clipboard = QApplication::clipboard();
+    const QString lines = ToQString(text);
+    clipboard->setText(lines);
+    if (clipboard->supportsSelection()) {
+        clipboard->setText(lines, QClipboard::Selection);
+    }
 }
 
 } // namespace platform

@@ -224,8 +224,8 @@ class Session:
         self.check_program_alive()
         self.xdotool("type", "--delay", TYPING_DELAY_MS, text)
 
-    def clipboard(self):
-        result = subprocess.run(["xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING"],
+    def clipboard(self, selection="clipboard"):
+        result = subprocess.run(["xclip", "-o", "-selection", selection, "-t", "UTF8_STRING"],
                                 env=self.env, capture_output=True, timeout=WAIT_SECONDS)
         if result.returncode != 0:
             return None
