@@ -39,10 +39,6 @@ int Scale(int designPixels, UINT dpi) {
     return MulDiv(designPixels, static_cast<int>(dpi), static_cast<int>(kDesignDpi));
 }
 
-int Unscale(int pixels, UINT dpi) {
-    return MulDiv(pixels, static_cast<int>(kDesignDpi), static_cast<int>(dpi));
-}
-
 void AdjustWindowRectForDpi(RECT& rect, DWORD style, DWORD exStyle, UINT dpi) {
     static const auto adjustForDpi =
         User32Function<AdjustWindowRectExForDpiFn>("AdjustWindowRectExForDpi");

@@ -18,9 +18,6 @@ UINT SystemDpi();
 // A length of the 96 dpi layout at dpi, rounded to the nearest pixel.
 int Scale(int designPixels, UINT dpi);
 
-// A length at dpi back in pixels of the 96 dpi layout.
-int Unscale(int pixels, UINT dpi);
-
 // The window rectangle whose client area is rect, for the window's style at dpi.
 void AdjustWindowRectForDpi(RECT& rect, DWORD style, DWORD exStyle, UINT dpi);
 

@@ -1,6 +1,7 @@
 // The test driver on Win32: real window messages posted to the real windows (key presses with
 // the keyboard state that goes with them, mouse clicks, the context menu), and the thread's
 // queue handled through the program's own message handling until it is idle.
+#include "design_pixels.h"
 #include "driver.h"
 #include "message_boxes.h"
 #include "platform/win32/dpi.h"
@@ -763,7 +764,6 @@ public:
             UnionRect(&area, &area, &partArea);
         }
         const UINT dpi = control.Owner().GetNative().dpi;
-        using platform::win32::Unscale;
         return {Unscale(area.left, dpi), Unscale(area.top, dpi),
                 Unscale(area.right - area.left, dpi), Unscale(area.bottom - area.top, dpi)};
     }
@@ -772,7 +772,6 @@ public:
         RECT client{};
         GetClientRect(form.GetNative().window, &client);
         const UINT dpi = form.GetNative().dpi;
-        using platform::win32::Unscale;
         return {0, 0, Unscale(client.right, dpi), Unscale(client.bottom, dpi)};
     }
 

@@ -4,6 +4,7 @@
 // boxes.
 #include "case_name.h"
 #include "child_process.h"
+#include "design_pixels.h"
 #include "message_boxes.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
@@ -25,6 +26,7 @@
 
 using testing_support::Bounds;
 using testing_support::Key;
+using testing_support::Unscale;
 using testing_support::WindowTest;
 
 namespace {
@@ -223,7 +225,7 @@ TEST_F(Win32Window, LayoutAndFontFollowTheMonitorsDensity) {
     // size, which leaves it some way off; a font that has stopped growing is far off.
     const int designWidth = lineWidths.back().second;
     for (const auto& [dpi, width] : lineWidths) {
-        EXPECT_NEAR(platform::win32::Unscale(width, dpi), designWidth, designWidth * 0.15)
+        EXPECT_NEAR(Unscale(width, dpi), designWidth, designWidth * 0.15)
             << "the first line is " << width << " px wide at " << dpi << " dpi";
     }
 }
