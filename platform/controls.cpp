@@ -15,6 +15,7 @@ TForm::OwnedControls::~OwnedControls() {
     // Reverse iterators rather than a reversed view: the page's standard library has no
     // views::reverse.
     for (auto control = controls.rbegin(); control != controls.rend(); ++control) {
+        kept.Forget(**control);
         delete *control;
     }
 }
@@ -33,6 +34,10 @@ void TButton::Press(const Gesture& gesture) {
     if (GesturePresses(gesture) && Visible() && Enabled() && OnClick) {
         RunHandler([this] { OnClick(this); });
     }
+}
+
+void TEdit::SetTextFilter(std::function<bool(const rtl::AnsiString&)> accepts) {
+    textFilter = std::move(accepts);
 }
 
 void TEdit::KeyWentDown() {

@@ -106,6 +106,8 @@ public:
     // field's whole new text passes accepts; otherwise the field keeps its text. Texts set by
     // the program are not checked.
     void SetTextFilter(std::function<bool(const rtl::AnsiString&)> accepts);
+    // Whether the field takes text arriving other than by typing: the text filter passes it.
+    bool TakesText(const rtl::AnsiString& text) const { return !textFilter || textFilter(text); }
 
     TKeyPressEvent OnKeyPress;
     // After a key is released in the field (not the keyboard's repeats of a held key), unless
@@ -124,6 +126,7 @@ public:
     void KeyWentUp(std::uint16_t key, TShiftState shift);
 
 private:
+    std::function<bool(const rtl::AnsiString&)> textFilter;
     bool keyDown = false;         // since a key went down, until a key is released
     bool changedByTheKey = false; // the text changed since the last key went down
 };
@@ -268,26 +271,5 @@ TControl* NextInTabOrder(const TForm& form, const TControl* from, bool backwards
 // that typing never goes nowhere. nullptr when no other control may take it (the form keeps
 // the focus then).
 TControl* FocusHeir(const TControl& leaving);
-
-// The control that gets the focus back when its form is active again: restored from
-// minimised, shown, or back from a message box or another window. A back end keeps one for
-// each form and reports to it; a hidden or disabled kept control hands on to its FocusHeir.
-class KeptFocus {
-public:
-    // The control that has the focus as the form goes inactive or is minimised, or that the
-    // program gave it before the form was shown. nullptr (the focus was on no control) keeps
-    // the control kept before.
-    void Keep(TControl* control);
-    // The kept control when it may take the focus now, else nullptr.
-    TControl* ToRestore() const;
-    TControl* Kept() const { return kept; }
-    // The control is hidden or disabled: when it is the kept one, its heir is kept instead.
-    void Leaving(const TControl& control);
-    // The control is destroyed.
-    void Forget(const TControl& control);
-
-private:
-    TControl* kept = nullptr;
-};
 
 } // namespace platform

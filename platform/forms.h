@@ -55,6 +55,27 @@ private:
     std::uint8_t bits = 0;
 };
 
+// The control that gets the focus back when its form is active again: restored from
+// minimised, shown, or back from a message box or another window. Each form keeps one
+// (TForm::Kept), which the input rules report to; a hidden or disabled kept control hands
+// on to its FocusHeir.
+class KeptFocus {
+public:
+    // The control that has the focus as the form goes inactive or is minimised, or that the
+    // program gave it before the form was shown. nullptr (the focus was on no control) keeps
+    // the control kept before.
+    void Keep(TControl* control);
+    // The kept control when it may take the focus now, else nullptr.
+    TControl* ToRestore() const;
+    // The control is hidden or disabled: when it is the kept one, its heir is kept instead.
+    void Leaving(const TControl& control);
+    // The control is destroyed.
+    void Forget(const TControl& control);
+
+private:
+    TControl* kept = nullptr;
+};
+
 class TForm : public TObject {
 public:
     // The back end's window; only the back end and its test driver look inside.
@@ -116,6 +137,9 @@ public:
 
     Native& GetNative() const { return *native; }
 
+    // Who gets the focus back when the window is active again (platform/input.h reports to it).
+    KeptFocus& Kept() { return controls.Kept(); }
+
 private:
     friend class TControl;
 
@@ -148,10 +172,12 @@ private:
         const std::vector<TControl*>& List() const { return controls; }
         void SetTabOrder(std::vector<TControl*> order) { tabOrder = std::move(order); }
         const std::vector<TControl*>& TabOrder() const { return tabOrder; }
+        KeptFocus& Kept() { return kept; }
 
     private:
         std::vector<TControl*> controls;
         std::vector<TControl*> tabOrder;
+        KeptFocus kept;
     };
 
     std::unique_ptr<Native> native;

@@ -1,7 +1,5 @@
-// TButton: a button that its accelerator clicks without moving the focus, and whose
-// accelerator letters work without Alt while it has the focus. The arrow keys on it do what
-// ArrowOnButton says. Every click, tap and key reaches the button as the gesture the
-// browser saw, for TButton::Press to judge.
+// TButton: a button. Its keys go through the input rules (platform/input.h); every click and
+// tap reaches it as the gesture the browser saw, for TButton::Press to judge.
 #include "platform/controls.h"
 #include "platform/rules.h"
 #include "platform/web/keys.h"
@@ -12,43 +10,6 @@
 
 namespace platform {
 namespace web {
-namespace {
-
-std::optional<Arrow> ArrowOf(int special) {
-    switch (static_cast<SpecialKey>(special)) {
-    case SpecialKey::Left:
-        return Arrow::Left;
-    case SpecialKey::Right:
-        return Arrow::Right;
-    case SpecialKey::Up:
-        return Arrow::Up;
-    case SpecialKey::Down:
-        return Arrow::Down;
-    default:
-        return std::nullopt;
-    }
-}
-
-} // namespace
-
-int ButtonKeyDown(TButton& button, const KeyStroke& stroke, int special, const Gesture& gesture) {
-    // Space and Enter press the focused button by the browser's own handling, which clicks it
-    // (rovidex_click).
-    if (const std::optional<Arrow> arrow = ArrowOf(special); arrow && !stroke.ctrl && !stroke.alt) {
-        const FocusMove move = ArrowOnButton(*arrow);
-        if (move != FocusMove::Stay) {
-            FocusNext(button.Owner(), &button, move == FocusMove::Backwards, FocusEntry::Keyboard);
-        }
-        return kKeyHandled;
-    }
-    const auto typed = static_cast<unsigned char>(stroke.text);
-    const bool plainLetter = !stroke.ctrl && !stroke.alt && stroke.letter != 0 && typed >= 0x20;
-    if (plainLetter && ApplyAccelerator(button.Owner(), stroke.text, gesture)) {
-        return kKeyHandled;
-    }
-    return kKeyDefault;
-}
-
 // The page's one series of taps: a double tap may press a button that the first tap's page put
 // in another's place.
 static ClickSeries& Taps() {

@@ -2,6 +2,7 @@
 // its states, the focus, its place and its accessible name.
 #include "platform/controls.h"
 
+#include "platform/input.h"
 #include "platform/web/dom.h"
 #include "platform/web/native.h"
 #include "platform/web/text.h"
@@ -18,31 +19,6 @@ std::unordered_map<int, TControl*>& Controls() {
     return controls;
 }
 
-// A browser leaves the focus with nothing when the element that holds it is hidden or
-// disabled, where typing goes nowhere: the control's FocusHeir gets it. A minimised window's
-// kept focus moves on likewise.
-class FocusHandOver {
-public:
-    FocusHandOver(TControl& owner, bool leaving) : control(owner) {
-        if (!leaving) {
-            return;
-        }
-        had = Focused(control.Owner()) == &control;
-        control.Owner().GetNative().savedFocus.Leaving(control);
-    }
-    ~FocusHandOver() {
-        if (had) {
-            FocusNext(control.Owner(), &control, false, FocusEntry::Program);
-        }
-    }
-    FocusHandOver(const FocusHandOver&) = delete;
-    FocusHandOver& operator=(const FocusHandOver&) = delete;
-
-private:
-    TControl& control;
-    bool had = false;
-};
-
 } // namespace
 
 TControl* ControlOf(int element) {
@@ -50,23 +26,16 @@ TControl* ControlOf(int element) {
     return it == Controls().end() ? nullptr : it->second;
 }
 
-void FocusInto(TControl& control, FocusEntry entry) {
-    control.Owner().GetNative().savedFocus.Keep(&control);
-    if (CanTakeFocus(control)) {
-        web_control_focus(control.GetNative().element, EntrySelectsText(entry));
+} // namespace web
+
+void GiveFocus(TControl& control, FocusEntry entry) {
+    control.Owner().Kept().Keep(&control);
+    if (FormTakesFocus(control.Owner()) && MayTakeFocus(control)) {
+        // The page selects the field's text as the focus enters, and again where the field has
+        // it already: the program's focus enters it afresh.
+        web_control_focus(control.GetNative().element, FocusEntered(control, entry));
     }
 }
-
-void GiveBackFocus(TControl& control) {
-    FocusInto(control, FocusEntry::Return);
-}
-
-bool CanTakeFocus(const TControl& control) {
-    const TForm::Native& form = control.Owner().GetNative();
-    return form.shown && !form.minimised && MayTakeFocus(control);
-}
-
-} // namespace web
 
 TControl::Native::Native(TControl& owner, Kind type)
     : control(owner), kind(type),
@@ -78,7 +47,6 @@ TControl::Native::Native(TControl& owner, Kind type)
 TControl::Native::~Native() {
     TForm::Native& form = control.Owner().GetNative();
     std::erase(form.controls, &control);
-    form.savedFocus.Forget(control);
     web::Controls().erase(element);
     web_control_destroy(element);
 }
@@ -94,7 +62,7 @@ bool TControl::Enabled() const {
 }
 
 void TControl::SetEnabled(bool enabled) {
-    const web::FocusHandOver handOver(*this, !enabled && native->enabled);
+    const FocusHandOver handOver(*this, !enabled && native->enabled);
     native->enabled = enabled;
     web_control_set_enabled(native->element, enabled);
 }
@@ -104,16 +72,9 @@ bool TControl::Visible() const {
 }
 
 void TControl::SetVisible(bool visible) {
-    const web::FocusHandOver handOver(*this, !visible && native->visible);
+    const FocusHandOver handOver(*this, !visible && native->visible);
     native->visible = visible;
     web_control_set_visible(native->element, visible);
-}
-
-void TControl::SetFocus() {
-    if (!Visible() || !Enabled()) {
-        return;
-    }
-    web::FocusInto(*this, FocusEntry::Program);
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {

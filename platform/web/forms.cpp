@@ -1,10 +1,10 @@
 // The form: a fixed-size box in the page, centred, with the caption as its title bar. The
-// page's keys come in here first: Tab through the tab order, the accelerators, then the
-// focused control's own answer.
+// page's keys come in here and go to the input rules (platform/input.h).
 #include "platform/forms.h"
 
 #include "platform/application.h"
 #include "platform/controls.h"
+#include "platform/input.h"
 #include "platform/web/dom.h"
 #include "platform/web/keys.h"
 #include "platform/web/native.h"
@@ -34,14 +34,13 @@ void Minimise(TForm& form, bool minimise) {
         return;
     }
     if (minimise) {
-        peer.savedFocus.Keep(Focused(form));
+        FormGoesInactive(form);
     }
     peer.minimised = minimise;
     web_form_set_minimised(peer.element, minimise);
     // A restored window takes the keyboard again, on the control that had it.
-    if (TControl* kept = peer.savedFocus.ToRestore();
-        !minimise && kept != nullptr && CanTakeFocus(*kept)) {
-        GiveBackFocus(*kept);
+    if (!minimise) {
+        FormActiveAgain(form);
     }
 }
 
@@ -54,22 +53,48 @@ TForm* FormOf(int element) {
     return nullptr;
 }
 
-TControl* Focused(const TForm& form) {
-    return ControlOf(web_focused_control(form.GetNative().element));
+std::optional<Arrow> ArrowOf(int special) {
+    switch (static_cast<SpecialKey>(special)) {
+    case SpecialKey::Left:
+        return Arrow::Left;
+    case SpecialKey::Right:
+        return Arrow::Right;
+    case SpecialKey::Up:
+        return Arrow::Up;
+    case SpecialKey::Down:
+        return Arrow::Down;
+    default:
+        return std::nullopt;
+    }
 }
 
-void FocusNext(TForm& form, const TControl* from, bool backwards, FocusEntry entry) {
-    if (form.TabOrder().empty()) {
-        return;
+// The input rules' answer as the page's code.
+int PageAnswer(const platform::KeyAnswer& answer, const KeyStroke& stroke) {
+    switch (answer.action) {
+    case KeyAction::Default:
+        return kKeyDefault;
+    case KeyAction::Handled:
+        return kKeyHandled;
+    case KeyAction::Type:
+        return answer.typed == TypedCharacter(stroke) ? kKeyTyped
+                                                      : kKeyReplaced + WidenCharacter(answer.typed);
     }
-    if (TControl* next = NextInTabOrder(form, from, backwards)) {
-        FocusInto(*next, entry);
-    } else if (from == nullptr || !CanTakeFocus(*from)) {
-        web_form_focus_itself(form.GetNative().element);
-    }
+    return kKeyDefault;
 }
 
 } // namespace web
+
+TControl* FocusedControl(const TForm& form) {
+    return web::ControlOf(web_focused_control(form.GetNative().element));
+}
+
+void FocusFormItself(TForm& form) {
+    web_form_focus_itself(form.GetNative().element);
+}
+
+bool FormTakesFocus(const TForm& form) {
+    return form.GetNative().shown && !form.GetNative().minimised;
+}
 
 TForm::Native::Native(TForm& owner, int width, int height)
     : form(owner), element(web_form_create(width, height)), clientWidth(width),
@@ -103,8 +128,8 @@ void TForm::Show() {
     // The page centres the window; it is centred from the first showing on.
     native->shown = true;
     web_form_show(native->element);
-    if (TControl* kept = native->savedFocus.ToRestore();
-        web::Focused(*this) == nullptr && kept != nullptr && web::CanTakeFocus(*kept)) {
+    // The control the program gave the focus before the window was shown takes it now.
+    if (TControl* kept = Kept().ToRestore(); FocusedControl(*this) == nullptr && kept != nullptr) {
         kept->SetFocus();
     }
 }
@@ -149,43 +174,13 @@ EMSCRIPTEN_KEEPALIVE int rovidex_key_down(int formElement, int controlElement, i
     if (form == nullptr) {
         return web::kKeyDefault;
     }
-    const KeyStroke stroke = web::StrokeOf(kind, character, letter, shift);
-    const Gesture gesture = Gesture::Key(repeat != 0);
-    TControl* control = web::ControlOf(controlElement);
-    if (auto* edit = dynamic_cast<TEdit*>(control)) {
-        edit->KeyWentDown();
-    }
-    if (IsCopyCommandsKey(stroke.letter, stroke.ctrl, (shift & web::kShiftBit) != 0, stroke.alt)) {
-        CopyCommands(*form);
-        return web::kKeyHandled;
-    }
-    if (stroke.kind == KeyStroke::Kind::Tab && !stroke.ctrl && !stroke.alt) {
-        web::FocusNext(*form, control, (shift & web::kShiftBit) != 0, FocusEntry::Keyboard);
-        return web::kKeyHandled;
-    }
-    if (IsAcceleratorStroke(stroke)) {
-        const char key = stroke.letter != 0 ? stroke.letter : stroke.text;
-        if (key != 0 && ApplyAccelerator(*form, key, gesture)) {
-            return web::kKeyHandled;
-        }
-        return web::kKeyDefault;
-    }
-    if (control == nullptr) {
-        return web::kKeyDefault;
-    }
-    switch (control->GetNative().kind) {
-    case TControl::Native::Kind::Edit:
-        return web::EditKeyDown(static_cast<TEdit&>(*control), stroke);
-    case TControl::Native::Kind::SpinEdit:
-        return web::SpinKeyDown(static_cast<TSpinEdit&>(*control), stroke, special);
-    case TControl::Native::Kind::Button:
-        return web::ButtonKeyDown(static_cast<TButton&>(*control), stroke, special, gesture);
-    case TControl::Native::Kind::ListBox:
-        return web::ListKeyDown(static_cast<TListBox&>(*control), stroke, special);
-    case TControl::Native::Kind::Label:
-        break;
-    }
-    return web::kKeyDefault;
+    KeyPress key;
+    key.stroke = web::StrokeOf(kind, character, letter, shift);
+    key.shift = (shift & web::kShiftBit) != 0;
+    key.arrow = web::ArrowOf(special);
+    key.insert = special == static_cast<int>(web::SpecialKey::Insert);
+    key.repeat = repeat != 0;
+    return web::PageAnswer(KeyDown(*form, web::ControlOf(controlElement), key), key.stroke);
 }
 
 EMSCRIPTEN_KEEPALIVE void rovidex_minimise(int formElement) {

@@ -11,16 +11,6 @@
 #include <emscripten.h>
 
 namespace platform {
-namespace web {
-
-int ListKeyDown(TListBox& /*list*/, const KeyStroke& stroke, int special) {
-    const bool copy = stroke.ctrl && !stroke.alt &&
-                      (stroke.letter == 'C' || special == static_cast<int>(SpecialKey::Insert));
-    return copy ? kKeyCopy : kKeyDefault;
-}
-
-} // namespace web
-
 TListBox::TListBox(TForm* form) : TControl(form) {
     native = std::make_unique<Native>(*this, Native::Kind::ListBox);
     ApplyItemHeight();

@@ -364,12 +364,6 @@ mergeInto(LibraryManager.library, {
         event.stopPropagation();
         return;
       }
-      if (call.result === answer.kKeyCopy) {
-        // Copying: the copy event asks the program for the text.
-        event.preventDefault();
-        document.execCommand('copy');
-        return;
-      }
       if (call.result >= answer.kKeyReplaced) {
         // The key filter typed another character in the key's place.
         event.preventDefault();

@@ -58,7 +58,6 @@ enum KeyAnswer : int {
     kKeyDefault = 0,   // the browser's own handling
     kKeyHandled = 1,   // nothing more: the program dealt with it or refused it
     kKeyTyped = 2,     // a character the field takes as typed
-    kKeyCopy = 3,      // the list's copy
     kKeyReplaced = 16, // plus a UTF-16 code: that character is typed in the key's place
 };
 

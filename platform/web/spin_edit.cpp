@@ -4,6 +4,7 @@
 // change after Alt+T hides it too, and hands the focus on) it shows the number its text is
 // read as: a number outside the bounds becomes the nearest bound, an emptied field the lower.
 #include "platform/controls.h"
+#include "platform/input.h"
 #include "platform/rules.h"
 #include "platform/web/dom.h"
 #include "platform/web/keys.h"
@@ -14,57 +15,14 @@
 #include <emscripten.h>
 
 namespace platform {
-namespace web {
-namespace {
 
-bool MayBeTyped(char typed) {
-    const char separator = NarrowCharacter(web_decimal_separator());
-    return SpinTakes(typed, std::string_view(&separator, 1));
+rtl::AnsiString DecimalSeparator() {
+    return rtl::AnsiString(1, web::NarrowCharacter(web_decimal_separator()));
 }
 
-} // namespace
-
-int SpinKeyDown(TSpinEdit& spin, const KeyStroke& stroke, int special) {
-    if (!stroke.ctrl && !stroke.alt) {
-        if (special == static_cast<int>(SpecialKey::Up)) {
-            SpinStep(spin, 1);
-            return kKeyHandled;
-        }
-        if (special == static_cast<int>(SpecialKey::Down)) {
-            SpinStep(spin, -1);
-            return kKeyHandled;
-        }
-    }
-    const char typed = TypedCharacter(stroke);
-    if (typed != 0 && !MayBeTyped(typed)) {
-        web_beep();
-        return kKeyHandled;
-    }
-    return kKeyDefault;
+void Beep() {
+    web_beep();
 }
-
-int SpinInserted(TSpinEdit& /*spin*/, char character) {
-    if (!MayBeTyped(character) || static_cast<unsigned char>(character) < 0x20) {
-        web_beep();
-        return 0;
-    }
-    return WidenCharacter(character);
-}
-
-void SpinStep(TSpinEdit& spin, int delta) {
-    if (!spin.Enabled()) {
-        return;
-    }
-    spin.SetValue(spin.Value() + delta);
-}
-
-void SpinLeft(TSpinEdit& spin) {
-    if (const auto bound = SpinCorrection(spin.Text(), spin.MinValue(), spin.MaxValue())) {
-        spin.SetValue(*bound);
-    }
-}
-
-} // namespace web
 
 TSpinEdit::TSpinEdit(TForm* form) : TControl(form) {
     native = std::make_unique<Native>(*this, Native::Kind::SpinEdit);
@@ -95,15 +53,16 @@ using namespace platform;
 
 extern "C" {
 
+// The field's arrows, pressed or held.
 EMSCRIPTEN_KEEPALIVE void rovidex_spin_step(int element, int delta) {
-    if (auto* spin = dynamic_cast<TSpinEdit*>(web::ControlOf(element))) {
-        web::SpinStep(*spin, delta);
+    if (auto* spin = dynamic_cast<TSpinEdit*>(web::ControlOf(element)); spin && spin->Enabled()) {
+        spin->SetValue(spin->Value() + delta);
     }
 }
 
 EMSCRIPTEN_KEEPALIVE void rovidex_blur(int element) {
-    if (auto* spin = dynamic_cast<TSpinEdit*>(web::ControlOf(element))) {
-        web::SpinLeft(*spin);
+    if (TControl* control = web::ControlOf(element)) {
+        FocusLeft(*control);
     }
 }
 

@@ -8,6 +8,7 @@
 // answers the box with OK at once and keeps what it said, which AnsweringMessages reads; the
 // page suite clicks the real box of the built page.
 #include "driver.h"
+#include "platform/input.h"
 #include "platform/web/native.h"
 #include "rtl/utf16.h"
 
@@ -251,7 +252,7 @@ public:
     }
 
     platform::TControl* Focused(platform::TForm& form) override {
-        return platform::web::Focused(form);
+        return platform::FocusedControl(form);
     }
 
     void FocusWindowItself(platform::TForm& form) override { Ask({"focus-window", Element(form)}); }
