@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -109,6 +110,14 @@ public:
     // Whether the field takes text arriving other than by typing: the text filter passes it.
     bool TakesText(const rtl::AnsiString& text) const { return !textFilter || textFilter(text); }
 
+    // What the field makes of a whole text pasted or dropped into it (PasteVerdict), before
+    // the toolkit puts it in; without a rule, every paste goes in as usual.
+    using PasteRule = std::function<PasteVerdict(std::string_view pasted)>;
+    void SetPasteRule(PasteRule rule) { pasteRule = std::move(rule); }
+    PasteVerdict JudgePaste(std::string_view pasted) const {
+        return pasteRule ? pasteRule(pasted) : PasteVerdict{};
+    }
+
     TKeyPressEvent OnKeyPress;
     // After a key is released in the field (not the keyboard's repeats of a held key), unless
     // that key's stroke changed the text: OnEdited has run for it then, so that the field's
@@ -127,6 +136,7 @@ public:
 
 private:
     std::function<bool(const rtl::AnsiString&)> textFilter;
+    PasteRule pasteRule;
     bool keyDown = false;         // since a key went down, until a key is released
     bool changedByTheKey = false; // the text changed since the last key went down
 };

@@ -190,6 +190,19 @@ void TextChanged(TControl& field) {
     }
 }
 
+bool Pasted(TControl& field, std::string_view text) {
+    auto* edit = dynamic_cast<TEdit*>(&field);
+    if (edit == nullptr || !edit->Enabled()) {
+        return false;
+    }
+    const PasteVerdict verdict = edit->JudgePaste(text);
+    if (verdict.kind == PasteVerdict::Kind::Take && verdict.text != edit->Text()) {
+        edit->SetText(verdict.text);
+        edit->TextChanged();
+    }
+    return verdict.kind != PasteVerdict::Kind::AsUsual;
+}
+
 bool FocusEntered(TControl& control, FocusEntry entry) {
     const bool field =
         dynamic_cast<TEdit*>(&control) != nullptr || dynamic_cast<TSpinEdit*>(&control) != nullptr;

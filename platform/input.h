@@ -75,6 +75,13 @@ bool TakesText(const TControl& field, const rtl::AnsiString& text, bool typed);
 // The player changed the field's text and the field took it.
 void TextChanged(TControl& field);
 
+// A whole text pasted or dropped into a field (Shift+Insert, the context menu's Paste, a drop,
+// a phone's paste, a middle click), in code page 1252, before the toolkit puts it in. True:
+// the field's paste rule (TEdit::SetPasteRule) took it whole, the field's rules having run as
+// after typing, or refused it, and the back end drops the paste. False: the toolkit pastes it
+// as usual, and the changed text goes to TakesText.
+bool Pasted(TControl& field, std::string_view text);
+
 // The list's copy of every line (Ctrl+C, Ctrl+Insert, its context menu): each line ended as the
 // platform's clipboard ends lines, the last one not.
 void CopyLines(const TListBox& list);

@@ -72,6 +72,17 @@ bool IsAcceleratorStroke(const KeyStroke& key);
 // an accelerator).
 char TypedCharacter(const KeyStroke& key);
 
+// What a field makes of a whole text pasted or dropped into it, in code page 1252.
+struct PasteVerdict {
+    enum class Kind {
+        AsUsual, // the toolkit puts it in at the caret, the field's text filter judging the result
+        Take,    // the field holds text in place of what it had, as if the player had typed it
+        Refuse,  // the field keeps what it had
+    };
+    Kind kind = Kind::AsUsual;
+    rtl::AnsiString text;
+};
+
 // ---- Presses ------------------------------------------------------------------------------
 
 // One gesture of the player's that may press a button, as the toolkit saw it: a click or a

@@ -83,6 +83,8 @@ void TForm1::CreateControls() {
     for (TEdit* field : {Edit1, Edit2, Edit3}) {
         field->SetMaxLength(kBoardNumberLength);
         field->SetTextFilter(IsBoardDigits);
+        // The game's whole line pasted from its client gives the board number it shows.
+        field->SetPasteRule(BoardNumberPaste);
         field->OnKeyPress = [this](TObject* sender, char& key) { Edit1KeyPress(sender, key); };
     }
     Edit3->SetEnabled(false);

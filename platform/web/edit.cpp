@@ -9,8 +9,10 @@
 #include "platform/web/native.h"
 #include "platform/web/text.h"
 
+#include <algorithm>
 #include <emscripten.h>
 #include <optional>
+#include <string>
 
 namespace platform {
 
@@ -30,6 +32,17 @@ void TEdit::SetMaxLength(int length) {
     web_set_max_length(native->element, length);
 }
 
+namespace web {
+namespace {
+
+std::u16string& PasteBuffer() {
+    static std::u16string buffer;
+    return buffer;
+}
+
+} // namespace
+} // namespace web
+
 } // namespace platform
 
 using namespace platform;
@@ -48,6 +61,19 @@ EMSCRIPTEN_KEEPALIVE int rovidex_inserted(int element, int character) {
     }
     const std::optional<char> taken = InsertedWithoutKey(*control, web::NarrowCharacter(character));
     return taken ? web::WidenCharacter(*taken) : 0;
+}
+
+// Where the page writes a pasted or dropped text, as UTF-16, before rovidex_pasted.
+EMSCRIPTEN_KEEPALIVE char16_t* rovidex_paste_buffer(int length) {
+    web::PasteBuffer().assign(static_cast<std::size_t>(std::max(length, 0)), u'\0');
+    return web::PasteBuffer().data();
+}
+
+// A text pasted or dropped into the field, in the paste buffer: 1 when the field took it whole
+// (the page drops the paste), 0 when the browser pastes it.
+EMSCRIPTEN_KEEPALIVE int rovidex_pasted(int element) {
+    TControl* control = web::ControlOf(element);
+    return control != nullptr && Pasted(*control, web::Narrow(web::PasteBuffer())) ? 1 : 0;
 }
 
 // 1 when the change is to be taken back.

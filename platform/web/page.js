@@ -451,6 +451,25 @@ mergeInto(LibraryManager.library, {
         }
       }
     },
+    // A text pasted or dropped whole goes to the program first, which may take it in place of
+    // the field's text (a board number in a line of the game's); otherwise the browser pastes
+    // it and the change goes through onInput as any other.
+    onPaste: function(event, data) {
+      const text = data ? data.getData('text/plain') : '';
+      const control = Page.idOf(event.target);
+      if (!text || !control) {
+        return;
+      }
+      const buffer = _rovidex_paste_buffer(text.length) >> 1;
+      for (let i = 0; i < text.length; ++i) {
+        HEAPU16[buffer + i] = text.charCodeAt(i);
+      }
+      const call = Page.call(() => _rovidex_pasted(control));
+      if (call.waiting || call.result === 1) {
+        event.preventDefault();
+        Page.keepText(event.target);
+      }
+    },
     onInput: function(event) {
       const field = event.target;
       const typed = field.rovidexTyping;
@@ -723,6 +742,8 @@ mergeInto(LibraryManager.library, {
       element.className = kind === kinds.Edit ? 'rovidex-edit' : 'rovidex-spin-field';
       element.addEventListener('beforeinput', Page.onBeforeInput);
       element.addEventListener('input', Page.onInput);
+      element.addEventListener('paste', (event) => Page.onPaste(event, event.clipboardData));
+      element.addEventListener('drop', (event) => Page.onPaste(event, event.dataTransfer));
       Page.keepText(element);
       if (kind === kinds.SpinEdit) {
         element.setAttribute('role', 'spinbutton');

@@ -227,9 +227,14 @@ std::string RandomPlayer::RandomBoard() {
 std::string RandomPlayer::Junk() {
     static constexpr std::string_view kMixed = "0123456789abcXYZ -+.,;\t\n/";
     std::string junk;
-    switch (Below(4)) {
+    switch (Below(5)) {
     case 0:
         return RandomBoard();
+    case 4:
+        // The game's line as its client shows it, copied whole.
+        return "A t\xC3\xA1"
+               "bl\xC3\xA1n ez a sz\xC3\xA1m \xC3\xA1ll: " +
+               RandomBoard() + ".";
     case 1:
         for (int n = Below(10); n > 0; --n) {
             junk += static_cast<char>('0' + Below(10));

@@ -197,6 +197,66 @@ TEST_F(InputRules, PastedTextIsTakenOnlyWhenTheFieldStillHoldsABoardNumber) {
     }
 }
 
+// A line copied from the game's client, pasted or dropped whole, gives the one board number it
+// shows, in place of what the field held; anything else goes in as any pasted text does.
+TEST_F(InputRules, ABoardLinePastedOrDroppedGivesItsNumber) {
+    const struct {
+        const char* name;
+        const char* pasted; // UTF-8, as another program hands it over
+        const char* result; // in a field that held "01", its caret at the end
+    } cases[] = {
+        {"the game's line",
+         "A t\xC3\xA1"
+         "bl\xC3\xA1n ez a sz\xC3\xA1m \xC3\xA1ll: 543210.",
+         "543210"},
+        {"the number alone", "543210", "543210"},
+        {"the same number twice", "543210, 543210", "543210"},
+        {"a seventh digit",
+         "A t\xC3\xA1"
+         "bl\xC3\xA1n: 5432101.",
+         "01"},
+        {"two numbers", "543210 vagy 012345", "01"},
+        {"digits 6 to 9",
+         "A t\xC3\xA1"
+         "bl\xC3\xA1n: 678901.",
+         "01"},
+        {"no digit",
+         "A t\xC3\xA1"
+         "bl\xC3\xA1n.",
+         "01"},
+    };
+    const auto tryEach = [&](platform::TEdit& field, const char* name) {
+        for (const auto& c : cases) {
+            for (int way = 0; way < 3; ++way) {
+                const std::string what =
+                    std::string(name) + ", " + c.name + ", way " + std::to_string(way);
+                field.SetText("01");
+                field.SetFocus();
+                driver->Press(Key::End);
+                driver->SetClipboardUtf8(c.pasted);
+                if (way == 0) {
+                    driver->Press(Key::Insert, kShift);
+                } else if (way == 1) {
+                    driver->PasteFromMenu(field);
+                } else {
+                    driver->DropText(field, c.pasted, 0.5, 0.5);
+                }
+                EXPECT_EQ(field.Text(), c.result) << what;
+                // The field's rules ran as after typing: Next says what the fields hold now.
+                EXPECT_EQ(form->Button2->Enabled(), std::string_view(c.result) != "01") << what;
+            }
+        }
+    };
+    form->Edit2->SetText("024415");
+    tryEach(*form->Edit1, "Edit1");
+    form->Edit1->SetText("012345");
+    tryEach(*form->Edit2, "Edit2");
+    form->Edit1->SetText("");
+    form->Edit2->SetText("");
+    GoToFirstPressButtonPage("012345", "024415");
+    tryEach(*form->Edit3, "Edit3");
+}
+
 TEST_F(InputRules, TextArrivingWithTheMouseRunsTheRules) {
     TypeInto(*form->Edit1, "012345");
     TypeInto(*form->Edit2, "012344");

@@ -655,11 +655,11 @@ TEST_F(AfterARefusedNumber, CtrlShiftCCopiesOnlyTheLookUntilTheNumberChanges) {
     EXPECT_EQ(copied(), "gomb 2\nnez tabla\n") << "a first arrival at the next page";
 }
 
-// The field is full: a drop adds nothing to it, and the player has changed nothing, so no rule
-// of the field runs and Next stays disabled.
+// The field is full: a drop of digits that are no board number adds nothing to it, and the
+// player has changed nothing, so no rule of the field runs and Next stays disabled.
 TEST_F(AfterARefusedNumber, ADropThatLeavesTheTextAsItWasLeavesNextDisabled) {
     for (const double x : {0.09, 0.5, 0.95}) {
-        driver->DropText(*form->Edit3, "033304", x, 0.5);
+        driver->DropText(*form->Edit3, "0333", x, 0.5);
         EXPECT_EQ(form->Edit3->Text(), wrong) << x;
         EXPECT_FALSE(form->Button2->Enabled()) << x;
     }
