@@ -1,6 +1,7 @@
-// Message boxes: a modal box over the page. A page has no nested event loop, so the program's
-// call stack waits (Asyncify) until the box is closed, and no other handler of the window
-// runs meanwhile.
+// Message boxes: a modal box over the page. A page has no nested event loop: the box holds the
+// window, so that no other handler of it runs until the box is closed, and MessageDlg returns
+// at once. The wizard's steps do nothing after a box but end (the handler, or the program, whose
+// end the page holds until the box is closed); a test page suspends the call stack instead.
 #include "platform/dialogs.h"
 
 #include "platform/rules.h"

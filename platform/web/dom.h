@@ -65,7 +65,8 @@ void web_set_platform_language(const char16_t* code, int length) noexcept;
 
 void web_beep() noexcept;
 int web_decimal_separator() noexcept;
-// Returns once the player has closed the box; the program's call stack waits meanwhile.
+// Opens the box, which holds the window (and the program's end) until the player closes it,
+// and returns at once; in a test page the call stack waits until it is closed.
 // englishText: the message is the platform's own English rather than the program's Hungarian.
 void web_message_box(const char16_t* text, int length, const char16_t* title, int titleLength,
                      bool error, bool englishText) noexcept;

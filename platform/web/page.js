@@ -5,7 +5,7 @@
 // the build makes from page_codes.h. What only the test pages carry is between
 // `#if ROVIDEX_TEST_HOOKS == 1` and `#endif`.
 mergeInto(LibraryManager.library, {
-  $Page__deps: ['$Asyncify', '$PageCode'],
+  $Page__deps: ['$PageCode'],
   $Page: {
     elements: [null],
     kinds: [null],
@@ -93,15 +93,12 @@ mergeInto(LibraryManager.library, {
       }
       return out;
     },
-    // Calls into the program; true when its handler now waits (a message box is open), in
-    // which case the event has been dealt with.
+    // Calls into the program; true when its handler opened a message box, in which case the
+    // event has been dealt with: the box holds the window until it is closed.
     call: function(run) {
       if (Page.suspended) {
         return {waiting: true, result: 1};
       }
-      // The window tests' driver may be waiting for this very input: only a wait that this
-      // call began counts.
-      const waitingBefore = Asyncify.currData;
       let result;
       try {
         result = run();
@@ -111,7 +108,7 @@ mergeInto(LibraryManager.library, {
         }
         throw e;
       }
-      if (Asyncify.currData && Asyncify.currData !== waitingBefore) {
+      if (Page.suspended) {
         return {waiting: true, result: 1};
       }
       return {waiting: false, result: result};
@@ -320,6 +317,83 @@ mergeInto(LibraryManager.library, {
       for (const type of ['pointerup', 'pointercancel', 'pointerleave']) {
         list.addEventListener(type, cancel);
       }
+    },
+
+    // A modal box over the page; closed() runs once the player has closed it. Meanwhile the
+    // window takes no event (call), and the program's end, should the step that opened the box
+    // end it, waits for it (the page's Module.quit).
+    openBox: function(text, length, title, titleLength, error, englishText, closed) {
+      const message = Page.text(text, length).replace(/\r/g, '\n');
+      const heading = Page.text(title, titleLength);
+      const returnTo = document.activeElement;
+      const box = document.createElement('dialog');
+      box.className = 'rovidex-box';
+      const bar = document.createElement('div');
+      bar.className = 'rovidex-title';
+      const caption = document.createElement('span');
+      caption.className = 'rovidex-caption';
+      caption.id = 'rovidex-box-title';
+      caption.textContent = heading;
+      caption.lang = Page.language;
+      bar.append(caption);
+      const body = document.createElement('div');
+      body.className = 'rovidex-box-body';
+      const icon = document.createElement('div');
+      icon.className = error ? 'rovidex-box-icon rovidex-error' : 'rovidex-box-icon rovidex-information';
+      icon.setAttribute('role', 'img');
+      Page.nameInPlatformWords(icon, error ? 'error' : 'information');
+      icon.textContent = error ? '\u00D7' : 'i';
+      const words = document.createElement('p');
+      words.id = 'rovidex-box-text';
+      words.textContent = message;
+      if (englishText) {
+        words.lang = 'en';
+      }
+      body.append(icon, words);
+      const ok = document.createElement('button');
+      ok.type = 'button';
+      ok.className = 'rovidex-button rovidex-ok';
+      ok.textContent = 'OK';
+      const buttons = document.createElement('div');
+      buttons.className = 'rovidex-box-buttons';
+      buttons.append(ok);
+      box.append(bar, body, buttons);
+      box.setAttribute('aria-labelledby', caption.id);
+      box.setAttribute('aria-describedby', words.id);
+      document.body.append(box);
+      Page.suspended = true;
+      Module['boxOpen'] = true;
+      const answer = () => {
+        box.close();
+        box.remove();
+        Page.suspended = false;
+        Module['boxOpen'] = false;
+        if (returnTo && returnTo.isConnected && !returnTo.disabled) {
+          returnTo.focus();
+        }
+        closed();
+        // The program's end, when the step that opened the box ended it, shows now.
+        const ended = Module['afterBox'];
+        if (ended) {
+          Module['afterBox'] = null;
+          ended();
+        }
+      };
+      ok.addEventListener('click', answer);
+      // Escape and Enter answer it too, as on the desktop; the dialog's own cancel is this.
+      box.addEventListener('cancel', (event) => {
+        event.preventDefault();
+        answer();
+      });
+      box.addEventListener('keydown', (event) => {
+        if (event.key === 'Enter' || event.key === 'Escape') {
+          event.preventDefault();
+          answer();
+        }
+        event.stopPropagation();
+      });
+      box.showModal();
+      ok.focus();
     },
 
     // The key as the program's key filter sees it.
@@ -954,11 +1028,19 @@ mergeInto(LibraryManager.library, {
       return;
     }
     if (!Page.canvas) {
-      // Every label has the window's face: read from the first, as reading each label's style
-      // would make the browser work out the whole page's style once per label it creates.
+      // Every label has the window's face, the page's own (its body's). It is read from the
+      // style sheet, not from a label's style: that would make the browser work out the whole
+      // page's style while the program is still making the window, a second time before the
+      // window's first layout.
       Page.canvas = document.createElement('canvas').getContext('2d');
-      const style = getComputedStyle(label);
-      Page.canvas.font = style.fontSize + ' ' + style.fontFamily;
+      const rule = [...document.styleSheets].flatMap((sheet) => [...sheet.cssRules])
+                     .find((r) => r.selectorText === 'body' && r.style.font);
+      if (rule) {
+        Page.canvas.font = rule.style.font;
+      } else {
+        const style = getComputedStyle(label);
+        Page.canvas.font = style.fontSize + ' ' + style.fontFamily;
+      }
     }
     HEAPF64[natural >> 3] = Page.canvas.measureText(label.textContent).width;
   },
@@ -1059,8 +1141,16 @@ mergeInto(LibraryManager.library, {
     return formatted.charCodeAt(1);
   },
 
-  // A modal box over the page: the call stack of the program waits (Asyncify) until OK.
-  web_message_box__deps: ['$Page', '$Asyncify'],
+  // A modal box over the page. It returns at once: the window takes no event while the box is
+  // open, and what follows the box in the program's step (an end of the program at most) the
+  // player cannot see before the box is closed. The test pages' driver waits for the browser's
+  // input with the call stack suspended (Asyncify); there the box suspends the handler too and
+  // returns once the box is closed, as a desktop's nested loop does.
+  web_message_box__deps: ['$Page'
+#if ASYNCIFY
+                          , '$Asyncify'
+#endif
+                         ],
   web_message_box: function(text, length, title, titleLength, error, englishText) {
 #if ROVIDEX_TEST_HOOKS == 1
     if (Asyncify.state === Asyncify.State.Normal && Asyncify.currData) {
@@ -1079,70 +1169,14 @@ mergeInto(LibraryManager.library, {
       return;
     }
 #endif
+#if ASYNCIFY
     return Asyncify.handleSleep(function(wakeUp) {
-      const message = Page.text(text, length).replace(/\r/g, '\n');
-      const heading = Page.text(title, titleLength);
-      const returnTo = document.activeElement;
-      const box = document.createElement('dialog');
-      box.className = 'rovidex-box';
-      const bar = document.createElement('div');
-      bar.className = 'rovidex-title';
-      const caption = document.createElement('span');
-      caption.className = 'rovidex-caption';
-      caption.id = 'rovidex-box-title';
-      caption.textContent = heading;
-      caption.lang = Page.language;
-      bar.append(caption);
-      const body = document.createElement('div');
-      body.className = 'rovidex-box-body';
-      const icon = document.createElement('div');
-      icon.className = error ? 'rovidex-box-icon rovidex-error' : 'rovidex-box-icon rovidex-information';
-      icon.setAttribute('role', 'img');
-      Page.nameInPlatformWords(icon, error ? 'error' : 'information');
-      icon.textContent = error ? '\u00D7' : 'i';
-      const words = document.createElement('p');
-      words.id = 'rovidex-box-text';
-      words.textContent = message;
-      if (englishText) {
-        words.lang = 'en';
-      }
-      body.append(icon, words);
-      const ok = document.createElement('button');
-      ok.type = 'button';
-      ok.className = 'rovidex-button rovidex-ok';
-      ok.textContent = 'OK';
-      const buttons = document.createElement('div');
-      buttons.className = 'rovidex-box-buttons';
-      buttons.append(ok);
-      box.append(bar, body, buttons);
-      box.setAttribute('aria-labelledby', caption.id);
-      box.setAttribute('aria-describedby', words.id);
-      document.body.append(box);
-      Page.suspended = true;
-      const answer = () => {
-        box.close();
-        box.remove();
-        Page.suspended = false;
-        if (returnTo && returnTo.isConnected && !returnTo.disabled) {
-          returnTo.focus();
-        }
+      Page.openBox(text, length, title, titleLength, error, englishText, function() {
         wakeUp(0);
-      };
-      ok.addEventListener('click', answer);
-      // Escape and Enter answer it too, as on the desktop; the dialog's own cancel is this.
-      box.addEventListener('cancel', (event) => {
-        event.preventDefault();
-        answer();
       });
-      box.addEventListener('keydown', (event) => {
-        if (event.key === 'Enter' || event.key === 'Escape') {
-          event.preventDefault();
-          answer();
-        }
-        event.stopPropagation();
-      });
-      box.showModal();
-      ok.focus();
     });
+#else
+    Page.openBox(text, length, title, titleLength, error, englishText, function() {});
+#endif
   },
 });
