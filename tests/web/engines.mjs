@@ -415,10 +415,18 @@ export async function openIn(options = {}) {
   const server = options.http ? await serve(file) : null;
   let browser;
   try {
-    browser = await open(settings);
+    browser = await within(open(settings), `${ENGINE} started`);
   } catch (error) {
     await server?.close();
     throw error;
+  }
+  // Every step asked of the browser is bounded and named: a browser that stops answering (a
+  // content process that hangs, an input action never finished) fails the step it hangs in.
+  for (const [name, step] of Object.entries(browser)) {
+    if (typeof step === 'function' && name !== 'close') {
+      browser[name] = (...args) => within(step(...args), `answer from ${ENGINE} to ${name}` +
+        (typeof args[0] === 'string' ? ` ${JSON.stringify(args[0])}` : ''));
+    }
   }
   if (server) {
     const close = browser.close;
