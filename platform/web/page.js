@@ -153,6 +153,61 @@ mergeInto(LibraryManager.library, {
       list.setAttribute('aria-activedescendant', option.id);
       option.scrollIntoView({block: 'nearest'});
     },
+    // A list's lines within its width. A line too long for the list in the font's own widths
+    // is cut at its edge, as in a desktop list box. One that is wider only because the browser
+    // lays the glyphs out at whole pixels (WebKit does: the listing's longest line grows from
+    // 260 to 282 pixels) is drawn with its letters closer, to fit, as a label is narrowed rather
+    // than cut. While the list scrolls and its scroll bar takes no room (an overlay bar, over
+    // the lines' ends), the list keeps room on its right for the bar.
+    fitLines: function(list) {
+      const items = [...list.children];
+      list.classList.remove('rovidex-bar-room');
+      if (items.length === 0 || list.offsetWidth === 0) {
+        return;
+      }
+      const style = getComputedStyle(list);
+      const borders = parseFloat(style.borderLeftWidth) + parseFloat(style.borderRightWidth);
+      const padding = getComputedStyle(items[0]);
+      const textRoom = () =>
+        items[0].clientWidth - parseFloat(padding.paddingLeft) - parseFloat(padding.paddingRight);
+      const whole = textRoom();
+      list.classList.toggle('rovidex-bar-room', list.scrollHeight > list.clientHeight &&
+                                                list.offsetWidth - list.clientWidth - borders < 1);
+      const room = textRoom();
+      // The font's own widths, measured a hundred times larger, where whole pixels no longer
+      // count.
+      if (!Page.listCanvas) {
+        Page.listCanvas = document.createElement('canvas').getContext('2d');
+        Page.listCanvas.font = parseFloat(style.fontSize) * 100 + 'px ' + style.fontFamily;
+      }
+      const range = document.createRange();
+      // A line's width as laid out, in the list's own pixels (a zoom leaves it as it is).
+      const laidOut = (item) => {
+        range.selectNodeContents(item);
+        return range.getBoundingClientRect().width * item.offsetWidth /
+               item.getBoundingClientRect().width;
+      };
+      for (const item of items) {
+        const text = item.textContent;
+        item.style.letterSpacing = '';
+        if (text === '' || laidOut(item) <= room ||
+            Page.listCanvas.measureText(text).width / 100 > whole) {
+          continue;
+        }
+        // Each letter gives up an even share of what is over; once more for what the browser's
+        // own rounding of the spacing leaves.
+        let spacing = 0;
+        for (let pass = 0; pass < 2; ++pass) {
+          const over = laidOut(item) - room;
+          if (over <= 0) {
+            break;
+          }
+          spacing -= over / text.length;
+          item.style.letterSpacing = spacing + 'px';
+        }
+      }
+    },
+
     // Up, Down, Home, End, Page Up and Page Down, as a desktop list moves its current line;
     // true when the key was one of them.
     moveInList: function(list, event) {
@@ -1081,6 +1136,14 @@ mergeInto(LibraryManager.library, {
       item.id = 'rovidex-line-' + id + '-' + list.children.length;
     }
     list.append(item);
+    // The lines are fitted once the program has handed over all of them, before they are shown.
+    if (!list.rovidexFitting) {
+      list.rovidexFitting = true;
+      queueMicrotask(() => {
+        list.rovidexFitting = false;
+        Page.fitLines(list);
+      });
+    }
   },
 
   web_list_set_item_height: function(id, height) {

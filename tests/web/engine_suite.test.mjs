@@ -1,5 +1,6 @@
 // The page in Firefox and in WebKitGTK (ROVIDEX_ENGINE names which), written once over the
-// engines' adapters: a whole game by keyboard at a desktop size and by touch at a phone's, the
+// engines' adapters: a whole game by keyboard at a desktop size (from the file and over http,
+// its listing's lines whole and clear of the scroll bar) and by touch at a phone's, the
 // player's slips, the platform's words in the browser's language, the question before a game
 // under way is lost, and the phone layout. What only Chromium's own protocol can see (its
 // accessibility tree, its CPU slowdown, axe-core's run through it) stays in Chromium's suite.
@@ -7,7 +8,7 @@ import assert from 'node:assert/strict';
 import {describe, test} from 'node:test';
 
 import {ENGINE, openIn} from './engines.mjs';
-import {FITS, checkFingerTargets, placement} from './layout.mjs';
+import {FITS, checkFingerTargets, checkListingLines, placement} from './layout.mjs';
 import {DEFAULT_MAX_PRESSES, MAP, NAMES, START, TARGET, askGame} from './page.mjs';
 
 const needed = askGame(MAP, 9).needed;
@@ -67,26 +68,34 @@ async function toFirstChangedNumber(browser) {
   await browser.type(game.changed[1]);
 }
 
-test(`${ENGINE}: a whole game by keyboard at a desktop size, to the listing`, () =>
-  session({}, async (browser) => {
-    await toMaxPresses(browser);
-    await reach(browser, 'max-presses');
-    await chooseMaximum(browser, MAX_PRESSES);
-    assert.equal(await maximum(browser), String(MAX_PRESSES));
-    await browser.press('Alt+T');
-    await reach(browser, 'ready');
-    await browser.press('Alt+T');
-    for (let k = 1; k <= 6; ++k) {
-      await reach(browser, `press-${k}`);
-      await browser.type(game.changed[k]);
-      await browser.press('Alt+T');
-      await reach(browser, `restore-${k}`);
-      await browser.press('Alt+T');
-    }
-    await reach(browser, 'final-notice');
-    await browser.press('Alt+T');
-    assert.deepEqual(await listing(browser), game.listing);
-  }));
+// From the page's file and served over http, as a web host serves it; at the listing every line
+// shows whole (the listing check in layout.mjs).
+for (const from of [{name: 'from its file', options: {}},
+                    {name: 'served over http', options: {http: true}}]) {
+  test(`${ENGINE}: a whole game by keyboard at a desktop size, ${from.name}, to the listing`,
+       () => session(from.options, async (browser) => {
+         assert.equal(await browser.evaluate(() => location.protocol),
+                      from.options.http ? 'http:' : 'file:');
+         await toMaxPresses(browser);
+         await reach(browser, 'max-presses');
+         await chooseMaximum(browser, MAX_PRESSES);
+         assert.equal(await maximum(browser), String(MAX_PRESSES));
+         await browser.press('Alt+T');
+         await reach(browser, 'ready');
+         await browser.press('Alt+T');
+         for (let k = 1; k <= 6; ++k) {
+           await reach(browser, `press-${k}`);
+           await browser.type(game.changed[k]);
+           await browser.press('Alt+T');
+           await reach(browser, `restore-${k}`);
+           await browser.press('Alt+T');
+         }
+         await reach(browser, 'final-notice');
+         await browser.press('Alt+T');
+         assert.deepEqual(await listing(browser), game.listing);
+         await checkListingLines((fn, arg) => browser.evaluate(fn, arg));
+       }));
+}
 
 // Separate taps on Tovább land a few pixels apart, as a finger's do, so that none is taken for
 // the tap before's double tap however quickly the driver delivers them.

@@ -8,7 +8,8 @@
 import assert from 'node:assert/strict';
 import {execFileSync, spawn} from 'node:child_process';
 import {once} from 'node:events';
-import {existsSync, mkdtempSync} from 'node:fs';
+import {existsSync, mkdtempSync, readFileSync} from 'node:fs';
+import {createServer as createHttpServer} from 'node:http';
 import {createServer} from 'node:net';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
@@ -33,6 +34,41 @@ export async function within(promise, what) {
     return await Promise.race([promise, hung]);
   } finally {
     clearTimeout(timer);
+  }
+}
+
+// The process groups of the browsers and drivers the suite started, each its own group's leader,
+// ended with all they started (a browser's content processes, MiniBrowser under its driver)
+// once a session closes, or however the suite's process leaves: none outlives a failed test.
+const groups = new Set();
+function ownGroup(child) {
+  groups.add(child.pid);
+  return () => {
+    if (groups.delete(child.pid)) {
+      try {
+        process.kill(-child.pid, 'SIGKILL');
+      } catch {
+        // The group has ended already.
+      }
+    }
+  };
+}
+process.on('exit', () => {
+  for (const pid of groups) {
+    try {
+      process.kill(-pid, 'SIGKILL');
+    } catch {
+      // The group has ended already.
+    }
+  }
+});
+
+// Ends a session: its own way first, within the bound, and its process groups in any case.
+async function closing(what, close, end) {
+  try {
+    await within(close(), what);
+  } finally {
+    end();
   }
 }
 
@@ -85,6 +121,7 @@ async function openFirefox(options) {
     headless: true,
     extraPrefsFirefox: prefs,
   });
+  const end = ownGroup(browser.process());
   // A tab of the suite's own: the one Firefox starts with never takes the focus headless, and
   // without it Firefox fires no focus or blur within the page.
   const page = await browser.newPage();
@@ -151,7 +188,7 @@ async function openFirefox(options) {
       page.off('dialog', answer);
       return asked;
     },
-    close: () => browser.close(),
+    close: () => closing('Firefox closing', () => browser.close(), end),
   };
   return firefox;
 }
@@ -173,7 +210,8 @@ async function freePort() {
 // so that runs beside other X servers never share or steal one.
 async function startX() {
   const x = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
-                  {stdio: ['ignore', 'ignore', 'ignore', 'pipe']});
+                  {stdio: ['ignore', 'ignore', 'ignore', 'pipe'], detached: true});
+  const end = ownGroup(x);
   let text = '';
   const display = await within(new Promise((done, fail) => {
     x.stdio[3].on('data', (chunk) => {
@@ -183,8 +221,11 @@ async function startX() {
       }
     });
     x.on('exit', (code) => fail(new Error(`Xvfb ended (${code}) before naming its display`)));
-  }), 'display from Xvfb');
-  return {display, stop: () => x.kill()};
+  }), 'display from Xvfb').catch((error) => {
+    end();
+    throw error;
+  });
+  return {display, stop: end};
 }
 
 // WebDriver's key codes for the keys the suite names.
@@ -205,14 +246,15 @@ async function openWebKit(options) {
   delete env.LANGUAGE;
   delete env.LC_MESSAGES;
   const driver = spawn(required('ROVIDEX_WEBKIT_DRIVER'), [`--port=${port}`], {
-    stdio: ['ignore', 'ignore', 'pipe'], env,
+    stdio: ['ignore', 'ignore', 'pipe'], env, detached: true,
   });
+  const endDriver = ownGroup(driver);
   let driverLog = '';
   driver.stderr.on('data', (chunk) => {
     driverLog += chunk;
   });
   const stop = () => {
-    driver.kill();
+    endDriver();
     x.stop();
   };
   const base = `http://127.0.0.1:${port}`;
@@ -244,10 +286,10 @@ async function openWebKit(options) {
   })(), 'answer from WebKitWebDriver');
   let session;
   try {
-    session = (await request('POST', '/session', {capabilities: {alwaysMatch: {
+    session = (await within(request('POST', '/session', {capabilities: {alwaysMatch: {
       'browserName': 'MiniBrowser',
       'webkitgtk:browserOptions': {binary: required('ROVIDEX_MINIBROWSER'), args: ['--automation']},
-    }}})).sessionId;
+    }}}), 'session from WebKitWebDriver')).sessionId;
   } catch (error) {
     stop();
     throw error;
@@ -313,13 +355,8 @@ async function openWebKit(options) {
     },
     // No closeAndStay: WebDriver's classic protocol accepts the question before unload
     // itself, unseen.
-    async close() {
-      try {
-        await request('DELETE', at(''));
-      } finally {
-        stop();
-      }
-    },
+    close: () => closing('WebKitWebDriver closing its session',
+                         () => request('DELETE', at('')), stop),
   };
   return webkit;
 }
@@ -343,24 +380,78 @@ const POSIX = {'hu-HU': 'hu_HU.UTF-8', 'en-US': 'en_US.UTF-8', 'en-GB': 'en_GB.U
 
 export const ENGINE = process.env.ROVIDEX_ENGINE;
 
-// Opens the page (the shipped one unless options.file names another) in the suite's engine.
+// The page served over http, as a web host serves it, from a server of the suite's own on the
+// loopback address and a port the system chooses; the page asks for nothing else.
+async function serve(file) {
+  const page = readFileSync(file);
+  const server = createHttpServer((request, response) => {
+    if (request.url === '/' || request.url === '/rovidex.html') {
+      response.writeHead(200, {'Content-Type': 'text/html; charset=utf-8'});
+      response.end(page);
+    } else {
+      response.writeHead(404);
+      response.end();
+    }
+  });
+  server.listen(0, '127.0.0.1');
+  await within(once(server, 'listening'), 'the http server listening');
+  return {
+    address: `http://127.0.0.1:${server.address().port}/rovidex.html`,
+    close: () => new Promise((done) => {
+      server.close(done);
+      server.closeAllConnections();
+    }),
+  };
+}
+
+// Opens the page (the shipped one unless options.file names another) in the suite's engine,
+// from its file or, with options.http, served over http.
 export async function openIn(options = {}) {
   const settings = {viewport: {width: 800, height: 600}, locale: 'en-GB', ...options};
   settings.posixLocale = POSIX[settings.locale] || settings.locale;
   const open = {firefox: openFirefox, webkit: openWebKit}[ENGINE];
   assert.ok(open, `ROVIDEX_ENGINE names no engine: ${ENGINE}`);
-  const browser = await open(settings);
-  // Waits until the predicate holds in the page, bounded by the suite's generous wait.
-  browser.waitFor = (predicate, what, ...args) => within((async () => {
-    for (;;) {
-      if (await browser.evaluate(predicate, ...args)) {
-        return;
-      }
-      await new Promise((done) => setImmediate(done));
-    }
-  })(), what);
+  const file = options.file || required('ROVIDEX_PAGE');
+  const server = options.http ? await serve(file) : null;
+  let browser;
   try {
-    await browser.load(pathToFileURL(options.file || required('ROVIDEX_PAGE')).href);
+    browser = await within(open(settings), `${ENGINE} started`);
+  } catch (error) {
+    await server?.close();
+    throw error;
+  }
+  // Every step asked of the browser is bounded and named: a browser that stops answering (a
+  // content process that hangs, an input action never finished) fails the step it hangs in.
+  for (const [name, step] of Object.entries(browser)) {
+    if (typeof step === 'function' && name !== 'close') {
+      browser[name] = (...args) => within(step(...args), `answer from ${ENGINE} to ${name}` +
+        (typeof args[0] === 'string' ? ` ${JSON.stringify(args[0])}` : ''));
+    }
+  }
+  if (server) {
+    const close = browser.close;
+    browser.close = () => close().finally(() => server.close());
+  }
+  // Waits until the predicate holds in the page, bounded by the suite's generous wait; past the
+  // bound it asks the page no more.
+  browser.waitFor = async (predicate, what, ...args) => {
+    let waiting = true;
+    try {
+      return await within((async () => {
+        while (waiting) {
+          if (await browser.evaluate(predicate, ...args)) {
+            return;
+          }
+          await new Promise((done) => setImmediate(done));
+        }
+      })(), what);
+    } finally {
+      waiting = false;
+    }
+  };
+  try {
+    await within(browser.load(server ? server.address : pathToFileURL(file).href),
+                 'the page loaded');
     await browser.waitFor(() => document.querySelector('.rovidex-window:not([hidden])') !== null,
                           'the window');
   } catch (error) {

@@ -81,3 +81,48 @@ export async function checkFingerTargets(evaluate, where) {
     }
   }
 }
+
+// The widest an overlay scroll bar grows, under the pointer, over a list's right edge: GTK's, in
+// WebKitGTK (measured in its pictures: 14 pixels). A bar that takes room of its own is outside
+// the list's inside.
+export const OVERLAY_BAR = 14;
+
+// Every line of the listing shows whole: its last character ends inside the line's text box
+// (a line is cut there) and, while the list's scroll bar takes no room, left of where an overlay
+// bar lies. A line narrowed to fit keeps 98 % of its width in the font's own measure (taken a
+// hundred times larger, where the engine's rounding to whole pixels no longer counts), so that
+// no line is crowded.
+export async function checkListingLines(evaluate) {
+  const lines = await evaluate((bar) => {
+    const list = document.querySelector('.rovidex-list');
+    const box = list.getBoundingClientRect();
+    const style = getComputedStyle(list);
+    const inside = box.left + list.clientLeft + list.clientWidth;
+    const overlay = list.scrollHeight > list.clientHeight &&
+      list.offsetWidth - list.clientWidth - parseFloat(style.borderLeftWidth) -
+      parseFloat(style.borderRightWidth) < 1;
+    const canvas = document.createElement('canvas').getContext('2d');
+    canvas.font = parseFloat(style.fontSize) * 100 + 'px ' + style.fontFamily;
+    const range = document.createRange();
+    return [...list.querySelectorAll('.rovidex-item')].filter((item) => item.textContent !== '')
+      .map((item) => {
+        const text = item.firstChild;
+        const edge = item.getBoundingClientRect().right -
+                     parseFloat(getComputedStyle(item).paddingRight);
+        range.setStart(text, text.length - 1);
+        range.setEnd(text, text.length);
+        const end = range.getBoundingClientRect().right;
+        range.setStart(text, 0);
+        return {text: item.textContent, end, edge: overlay ? Math.min(edge, inside - bar) : edge,
+                width: range.getBoundingClientRect().width,
+                natural: canvas.measureText(item.textContent).width / 100};
+      });
+  }, OVERLAY_BAR);
+  assert.ok(lines.length > 0, 'the listing has lines');
+  for (const line of lines) {
+    assert.ok(line.end <= line.edge + 0.5,
+              `"${line.text}" ends at ${line.end} pixels, past the list's edge at ${line.edge}`);
+    assert.ok(line.width >= 0.98 * line.natural,
+              `"${line.text}" is ${line.width} pixels wide, its font's ${line.natural}`);
+  }
+}
