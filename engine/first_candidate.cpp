@@ -100,13 +100,6 @@ constexpr std::int32_t StateOf(int turns, std::int32_t offset) {
     return turns * kOffsetCount + offset;
 }
 
-std::int32_t Press(const OperationTables& tables, int op, std::int32_t state) {
-    const int turns = state / kOffsetCount;
-    const std::int32_t next =
-        tables.forward[static_cast<std::size_t>(op - 1)](state % kOffsetCount);
-    return StateOf(op == 1 ? (turns + 1) % kTurnCount : turns, next);
-}
-
 std::int32_t Unpress(const OperationTables& tables, int op, std::int32_t state) {
     const int turns = state / kOffsetCount;
     const std::int32_t before =
@@ -214,9 +207,17 @@ ReachableStates::ReachableStates(unsigned operationSet)
             for (std::uint64_t bits = before[word]; bits != 0; bits &= bits - 1) {
                 const auto state =
                     static_cast<std::int32_t>(word * 64 + std::size_t(std::countr_zero(bits)));
+                // The state taken apart once for all the operations that press it.
+                const std::int32_t turns = state / kOffsetCount;
+                const auto left = static_cast<std::size_t>(state % kOffsetCount / kHalfCount);
+                const auto right = static_cast<std::size_t>(state % kHalfCount);
                 for (int op = 1; op <= kButtonCount; ++op) {
                     if ((operationSet >> (op - 1) & 1u) != 0) {
-                        const auto next = static_cast<std::size_t>(Press(tables, op, state));
+                        const HalfTables& forward =
+                            tables.forward[static_cast<std::size_t>(op - 1)];
+                        const int nextTurns = op == 1 ? (turns + 1) % kTurnCount : turns;
+                        const auto next = static_cast<std::size_t>(StateOf(
+                            nextTurns, forward.left[left] * kHalfCount + forward.right[right]));
                         after[next / 64] |= std::uint64_t{1} << (next % 64);
                     }
                 }
