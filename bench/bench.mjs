@@ -16,6 +16,8 @@
 //     search repeated, against a plain breadth-first walk over the boards (bench/search_first).
 // Run by `make bench`:
 //   node bench/bench.mjs <native build> <Windows build> <page build>
+// BENCH_PAIRS sets the number of pairs (15), BENCH_ONLY a part of the rows (linux, wine, page,
+// search, separated by commas).
 import {execFileSync, spawn} from 'node:child_process';
 import fs from 'node:fs';
 import {createRequire} from 'node:module';
@@ -28,6 +30,8 @@ const {chromium} = require('playwright-core');
 
 const [nativeBuild, windowsBuild, webBuild] = process.argv.slice(2).map((p) => path.resolve(p));
 const PAIRS = Number(process.env.BENCH_PAIRS || 15);
+// BENCH_ONLY=linux,wine,page,search: only those rows.
+const ONLY = (process.env.BENCH_ONLY || 'linux,wine,page,search').split(',');
 const SLOWDOWN = 4;
 // A window that hands X no image for this long after its last one is painted: well under the
 // half second after which a field's caret first blinks, well over the gaps inside one frame.
@@ -281,25 +285,35 @@ async function searches() {
 // ---- The table -------------------------------------------------------------------------------
 
 const rows = [];
-const {xvfb, display} = await startVirtualScreen();
-try {
-  rows.push(['Linux, start to painted', 'ms', await linuxStart(display), '1.20']);
-  rows.push(['Windows under Wine, start to painted (warm server)', 'ms', await wineStart(display),
-             '1.30']);
-} finally {
-  xvfb.kill();
+if (ONLY.includes('linux') || ONLY.includes('wine')) {
+  const {xvfb, display} = await startVirtualScreen();
+  try {
+    if (ONLY.includes('linux')) {
+      rows.push(['Linux, start to painted', 'ms', await linuxStart(display), '1.20']);
+    }
+    if (ONLY.includes('wine')) {
+      rows.push(['Windows under Wine, start to painted (warm server)', 'ms',
+                 await wineStart(display), '1.30']);
+    }
+  } finally {
+    xvfb.kill();
+  }
 }
-rows.push(['the page, first page at 1x', 'ms', await pageStart(1), '']);
-rows.push([`the page, first page at ${SLOWDOWN}x slowed CPU`, 'ms', await pageStart(SLOWDOWN),
-           '1.30']);
-const programSize = fs.statSync(pages.program).size;
-const floorSize = fs.statSync(pages.floor).size;
-rows.push(['the page\'s size', 'B', {program: programSize, floor: floorSize,
-                                      ratio: programSize / floorSize}, '150,000 B']);
-const search = await searches();
-rows.push(['first search of a fresh process (out of reach at 9) / plain walk', 'ms', search.first,
-           '0.50']);
-rows.push(['the same search repeated (warm, median) / plain walk', 'ms', search.warm, '']);
+if (ONLY.includes('page')) {
+  rows.push(['the page, first page at 1x', 'ms', await pageStart(1), '']);
+  rows.push([`the page, first page at ${SLOWDOWN}x slowed CPU`, 'ms', await pageStart(SLOWDOWN),
+             '1.30']);
+  const programSize = fs.statSync(pages.program).size;
+  const floorSize = fs.statSync(pages.floor).size;
+  rows.push(['the page\'s size', 'B', {program: programSize, floor: floorSize,
+                                        ratio: programSize / floorSize}, '150,000 B']);
+}
+if (ONLY.includes('search')) {
+  const search = await searches();
+  rows.push(['first search of a fresh process (out of reach at 9) / plain walk', 'ms',
+             search.first, '0.50']);
+  rows.push(['the same search repeated (warm, median) / plain walk', 'ms', search.warm, '']);
+}
 
 const number = (value, unit) =>
   unit === 'B' ? Math.round(value).toLocaleString('en-US')
