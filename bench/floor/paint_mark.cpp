@@ -4,15 +4,14 @@
 // window surfaces), by shared memory or in the request. Only processes whose command line holds
 // PAINT_MARK_PROGRAM write, so that Wine's own processes, which the variables reach too, do not.
 // Nothing else changes: each call goes on to the library's own function.
-#include <dlfcn.h>
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -52,9 +51,10 @@ void Mark() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     char line[64];
-    const int length = std::snprintf(line, sizeof line, "%lld %d\n",
-                                     static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
-                                     static_cast<int>(getpid()));
+    const int length =
+        std::snprintf(line, sizeof line, "%lld %d\n",
+                      static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
+                      static_cast<int>(getpid()));
     if (write(file, line, static_cast<std::size_t>(length)) != length) {
         // A mark that cannot be written is a sample the bench does not get; nothing to do here.
     }
@@ -82,10 +82,9 @@ extern "C" {
 
 xcb_void_cookie_t xcb_shm_put_image(void* connection, std::uint32_t drawable, std::uint32_t gc,
                                     std::uint16_t totalWidth, std::uint16_t totalHeight,
-                                    std::uint16_t srcX, std::uint16_t srcY,
-                                    std::uint16_t srcWidth, std::uint16_t srcHeight,
-                                    std::int16_t dstX, std::int16_t dstY, std::uint8_t depth,
-                                    std::uint8_t format, std::uint8_t sendEvent,
+                                    std::uint16_t srcX, std::uint16_t srcY, std::uint16_t srcWidth,
+                                    std::uint16_t srcHeight, std::int16_t dstX, std::int16_t dstY,
+                                    std::uint8_t depth, std::uint8_t format, std::uint8_t sendEvent,
                                     std::uint32_t segment, std::uint32_t offset) {
     using Function = decltype(&xcb_shm_put_image);
     static const auto next = Next<Function>("xcb_shm_put_image", "libxcb-shm.so.0");
@@ -97,8 +96,7 @@ xcb_void_cookie_t xcb_shm_put_image(void* connection, std::uint32_t drawable, st
 }
 
 xcb_void_cookie_t xcb_image_put(void* connection, std::uint32_t drawable, std::uint32_t gc,
-                                void* image, std::int16_t x, std::int16_t y,
-                                std::uint8_t leftPad) {
+                                void* image, std::int16_t x, std::int16_t y, std::uint8_t leftPad) {
     using Function = decltype(&xcb_image_put);
     static const auto next = Next<Function>("xcb_image_put", "libxcb-image.so.0");
     const xcb_void_cookie_t cookie = next(connection, drawable, gc, image, x, y, leftPad);
