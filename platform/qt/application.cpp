@@ -12,26 +12,16 @@
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
-#include <QPainter>
 #include <QScreen>
-#include <QSvgRenderer>
 
 namespace platform {
 namespace {
 
+// The icon at each size the build drew it (platform/qt/CMakeLists.txt).
 QIcon ProgramIcon() {
-    QSvgRenderer renderer(QStringLiteral(":/rovidex/icons/rovidex.svg"));
     QIcon icon;
-    if (!renderer.isValid()) {
-        return icon;
-    }
     for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        renderer.render(&painter);
-        painter.end();
-        icon.addPixmap(pixmap);
+        icon.addFile(QStringLiteral(":/rovidex/icons/rovidex-%1.png").arg(size), QSize(size, size));
     }
     return icon;
 }
