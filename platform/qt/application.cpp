@@ -11,17 +11,29 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
 #include <QMessageBox>
+#include <QPixmap>
+#include <QResource>
 #include <QScreen>
+#include <cstring>
 
 namespace platform {
 namespace {
 
-// The icon at each size the build drew it (platform/qt/CMakeLists.txt).
+// The icon at each size the build drew it (platform/qt/CMakeLists.txt), from its bare pixels.
 QIcon ProgramIcon() {
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/rovidex/icons/rovidex-%1.png").arg(size), QSize(size, size));
+        const QByteArray pixels =
+            QResource(QStringLiteral(":/rovidex/icons/rovidex-%1.argb32").arg(size))
+                .uncompressedData();
+        if (pixels.size() != qsizetype{size} * size * 4) {
+            continue;
+        }
+        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+        std::memcpy(image.bits(), pixels.constData(), static_cast<std::size_t>(pixels.size()));
+        icon.addPixmap(QPixmap::fromImage(std::move(image)));
     }
     return icon;
 }
