@@ -174,13 +174,14 @@ function bounded(command, args, env, seconds) {
   execFileSync(command, args, {env, stdio: 'ignore', timeout: seconds * 1000});
 }
 
-// Ends the prefix's server, if one is up.
+// Ends the prefix's server, if one is up, and waits until it has gone.
 function endWineServer(env) {
   try {
-    endWineServer(env);
+    bounded('wineserver', ['-k'], env, 30);
   } catch {
-    // No server was running.
+    return; // no server was running
   }
+  bounded('wineserver', ['-w'], env, 30);
 }
 
 // A prefix of the bench's own that draws on X (the tests' prefix uses Wine's null display
