@@ -89,23 +89,6 @@ async function startVirtualScreen() {
 
 let markCount = 0;
 
-class NoWindow extends Error {}
-
-// Now and then, seldom, a Wine program started just after another has been ended shows no
-// window at all; that start is ended and made again, up to twice, and said so.
-async function retried(measure) {
-  for (let attempt = 1; ; ++attempt) {
-    try {
-      return await measure();
-    } catch (error) {
-      if (!(error instanceof NoWindow) || attempt === 3) {
-        throw error;
-      }
-      console.error(`${error.message}; started again`);
-    }
-  }
-}
-
 // Starts command with the paint mark loaded and waits until the process named program (a part
 // of its command line) has handed X an image and then none for QUIET_MS; the time from the
 // start to that last image, in ms. The process is ended then.
@@ -135,8 +118,8 @@ async function startToPainted(command, args, env, program) {
       if (exited) {
         throw new Error(`${program} ended before its window was painted`);
       }
-      if (last === null && Number(process.hrtime.bigint() - began) > 20e9) {
-        throw new NoWindow(`${program} painted no window within 20 s`);
+      if (last === null && Number(process.hrtime.bigint() - began) > 60e9) {
+        throw new Error(`${program} painted no window within a minute`);
       }
     }
   } finally {
@@ -225,8 +208,8 @@ async function wineStart(display) {
   prepareWine(env);
   const programs = {program: path.join(windowsBuild, 'app/rovidex.exe'),
                     floor: path.join(windowsBuild, 'bench/floor/floor.exe')};
-  const measure = (which) => retried(
-    () => startToPainted('wine', [programs[which]], env, path.basename(programs[which])));
+  const measure = (which) =>
+    startToPainted('wine', [programs[which]], env, path.basename(programs[which]));
   try {
     await measure('program');
     await measure('floor');
