@@ -7,6 +7,9 @@
 #                 window tests in a Release build of the Linux program, in $(CHECK_BUILD_DIR)
 #   make linux-test    the format check (scripts/check-format), then build with the sanitizers
 #                      and run the tests of the Linux program
+#   make bench    each start-up, the page's size and the first search beside its floor, the
+#                 toolkit's smallest program, as ratios (bench/bench.mjs)
+#   make search-bench  the search against the plain walk over every candidate, case by case
 #   make package  install what is missing, build the Debian package in $(PACKAGE_BUILD_DIR)
 #   make windows       cross-build the Windows program, $(WINDOWS_BUILD_DIR)/app/rovidex.exe
 #   make windows-test  cross-build and run the Windows tests under Wine
@@ -28,6 +31,8 @@ PACKAGE_BUILD_DIR ?= build-package
 WINDOWS_BUILD_DIR ?= build-windows
 WEB_BUILD_DIR     ?= build-web
 WEB_BENCH_BUILD_DIR ?= build-web-bench
+BENCH_WINDOWS_BUILD_DIR ?= build-bench-windows
+BENCH_WEB_BUILD_DIR ?= build-bench-web
 FUZZ_BUILD_DIR    ?= build-fuzz
 FUZZ_SECONDS      ?= 60
 RELEASE_BUILD_DIR ?= build-release
@@ -46,7 +51,7 @@ with_jobs = $(if $(build_jobs),CMAKE_BUILD_PARALLEL_LEVEL=$(build_jobs))
 TEST_JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 ctest = ctest --output-on-failure --parallel $(TEST_JOBS) --test-dir
 
-.PHONY: run test check linux-test bench package build configure clean windows windows-test \
+.PHONY: run test check linux-test bench search-bench package build configure clean windows windows-test \
         windows-zip windows-configure web web-test web-configure web-bench fuzz fuzz-test \
         fuzz-configure release release-check
 
@@ -93,11 +98,30 @@ linux-test:
 	$(with_jobs) cmake --build $(TEST_BUILD_DIR)
 	$(ctest) $(TEST_BUILD_DIR)
 
+# Each back end beside its floor, the toolkit's smallest program (bench/floor): a Release build of
+# each, the Linux one in $(BUILD_DIR), the Windows program and the page in folders of their own.
 bench:
 	$(deps) bench
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DROVIDEX_BUILD_TESTS=OFF \
 	    -DROVIDEX_BUILD_BENCH=ON $(CMAKE_FLAGS)
-	$(with_jobs) cmake --build $(BUILD_DIR)
+	$(with_jobs) cmake --build $(BUILD_DIR) --target rovidex floor paint-mark search-first
+	cmake -S . -B $(BENCH_WINDOWS_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DROVIDEX_BUILD_TESTS=OFF \
+	    -DROVIDEX_BUILD_BENCH=ON $(CMAKE_FLAGS)
+	$(with_jobs) cmake --build $(BENCH_WINDOWS_BUILD_DIR) --target rovidex floor
+	cmake -S . -B $(BENCH_WEB_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	    -DCMAKE_TOOLCHAIN_FILE=cmake/emscripten.cmake -DROVIDEX_BUILD_TESTS=OFF \
+	    -DROVIDEX_BUILD_BENCH=ON $(CMAKE_FLAGS)
+	$(with_jobs) cmake --build $(BENCH_WEB_BUILD_DIR) --target rovidex floor
+	cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund
+	node bench/bench.mjs $(BUILD_DIR) $(BENCH_WINDOWS_BUILD_DIR) $(BENCH_WEB_BUILD_DIR)
+
+# The search against the plain walk over every candidate, case by case (Google Benchmark).
+search-bench:
+	$(deps) search-bench
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DROVIDEX_BUILD_TESTS=OFF \
+	    -DROVIDEX_BUILD_BENCH=ON $(CMAKE_FLAGS)
+	$(with_jobs) cmake --build $(BUILD_DIR) --target search_bench
 	./$(BUILD_DIR)/bench/search_bench
 
 package:

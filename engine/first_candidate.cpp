@@ -31,11 +31,29 @@ void SetDigitsToOffset(PuzzleState& s, std::int32_t offset) {
     }
 }
 
-// What each operation does to an offset, and what undoes it. Taken from the board's own
-// operations so that the two can never disagree. 6^6 offsets fit in 16 bits.
+// What each operation does to an offset, and what undoes it. Operation1 turns the left triple
+// of digits within itself and the right triple within itself, and the others add to single
+// digits, so each triple's new digits depend on that triple alone: an offset is two halves of
+// 6^3 values, its three leftmost digits and its three rightmost, and a table per half of 216
+// entries does what a table over all 46,656 offsets would, in a few kilobytes that are worked
+// out in microseconds before the first search. Taken from the board's own operations so that
+// the two can never disagree.
+constexpr std::int32_t kHalfCount = 216; // 6^3: the values of one triple of digits
+static_assert(kHalfCount * kHalfCount == kOffsetCount);
+
+struct HalfTables {
+    std::array<std::uint8_t, kHalfCount> left;
+    std::array<std::uint8_t, kHalfCount> right;
+
+    std::int32_t operator()(std::int32_t offset) const {
+        return left[static_cast<std::size_t>(offset / kHalfCount)] * kHalfCount +
+               right[static_cast<std::size_t>(offset % kHalfCount)];
+    }
+};
+
 struct OperationTables {
-    std::array<std::array<std::uint16_t, kOffsetCount>, kButtonCount> forward;
-    std::array<std::array<std::uint16_t, kOffsetCount>, kButtonCount> backward;
+    std::array<HalfTables, kButtonCount> forward;
+    std::array<HalfTables, kButtonCount> backward;
 };
 
 // Worked out on first use and kept for the rest of the run. Threads that come at once may each
@@ -61,12 +79,17 @@ const OperationTables& Tables() {
         for (int op = 1; op <= kButtonCount; ++op) {
             auto& forward = t->forward[static_cast<std::size_t>(op - 1)];
             auto& backward = t->backward[static_cast<std::size_t>(op - 1)];
-            for (std::int32_t offset = 0; offset < kOffsetCount; ++offset) {
-                SetDigitsToOffset(s, offset);
+            // Both triples the same value: one press gives each half's entry at once.
+            for (std::int32_t half = 0; half < kHalfCount; ++half) {
+                SetDigitsToOffset(s, half * kHalfCount + half);
                 ApplyOperation(s, op);
                 const std::int32_t next = OffsetOfDigits(s);
-                forward[static_cast<std::size_t>(offset)] = static_cast<std::uint16_t>(next);
-                backward[static_cast<std::size_t>(next)] = static_cast<std::uint16_t>(offset);
+                const auto left = static_cast<std::uint8_t>(next / kHalfCount);
+                const auto right = static_cast<std::uint8_t>(next % kHalfCount);
+                forward.left[static_cast<std::size_t>(half)] = left;
+                forward.right[static_cast<std::size_t>(half)] = right;
+                backward.left[left] = static_cast<std::uint8_t>(half);
+                backward.right[right] = static_cast<std::uint8_t>(half);
             }
         }
         return std::unique_ptr<const OperationTables>(std::move(t));
@@ -77,17 +100,10 @@ constexpr std::int32_t StateOf(int turns, std::int32_t offset) {
     return turns * kOffsetCount + offset;
 }
 
-std::int32_t Press(const OperationTables& tables, int op, std::int32_t state) {
-    const int turns = state / kOffsetCount;
-    const auto offset = static_cast<std::size_t>(state % kOffsetCount);
-    const std::int32_t next = tables.forward[static_cast<std::size_t>(op - 1)][offset];
-    return StateOf(op == 1 ? (turns + 1) % kTurnCount : turns, next);
-}
-
 std::int32_t Unpress(const OperationTables& tables, int op, std::int32_t state) {
     const int turns = state / kOffsetCount;
-    const auto offset = static_cast<std::size_t>(state % kOffsetCount);
-    const std::int32_t before = tables.backward[static_cast<std::size_t>(op - 1)][offset];
+    const std::int32_t before =
+        tables.backward[static_cast<std::size_t>(op - 1)](state % kOffsetCount);
     return StateOf(op == 1 ? (turns + kTurnCount - 1) % kTurnCount : turns, before);
 }
 
@@ -191,9 +207,17 @@ ReachableStates::ReachableStates(unsigned operationSet)
             for (std::uint64_t bits = before[word]; bits != 0; bits &= bits - 1) {
                 const auto state =
                     static_cast<std::int32_t>(word * 64 + std::size_t(std::countr_zero(bits)));
+                // The state taken apart once for all the operations that press it.
+                const std::int32_t turns = state / kOffsetCount;
+                const auto left = static_cast<std::size_t>(state % kOffsetCount / kHalfCount);
+                const auto right = static_cast<std::size_t>(state % kHalfCount);
                 for (int op = 1; op <= kButtonCount; ++op) {
                     if ((operationSet >> (op - 1) & 1u) != 0) {
-                        const auto next = static_cast<std::size_t>(Press(tables, op, state));
+                        const HalfTables& forward =
+                            tables.forward[static_cast<std::size_t>(op - 1)];
+                        const int nextTurns = op == 1 ? (turns + 1) % kTurnCount : turns;
+                        const auto next = static_cast<std::size_t>(StateOf(
+                            nextTurns, forward.left[left] * kHalfCount + forward.right[right]));
                         after[next / 64] |= std::uint64_t{1} << (next % 64);
                     }
                 }

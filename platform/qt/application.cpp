@@ -11,27 +11,29 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
 #include <QMessageBox>
-#include <QPainter>
+#include <QPixmap>
+#include <QResource>
 #include <QScreen>
-#include <QSvgRenderer>
+#include <cstring>
 
 namespace platform {
 namespace {
 
+// The icon at each size the build drew it (platform/qt/CMakeLists.txt), from its bare pixels.
 QIcon ProgramIcon() {
-    QSvgRenderer renderer(QStringLiteral(":/rovidex/icons/rovidex.svg"));
     QIcon icon;
-    if (!renderer.isValid()) {
-        return icon;
-    }
     for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        renderer.render(&painter);
-        painter.end();
-        icon.addPixmap(pixmap);
+        const QByteArray pixels =
+            QResource(QStringLiteral(":/rovidex/icons/rovidex-%1.argb32").arg(size))
+                .uncompressedData();
+        if (pixels.size() != qsizetype{size} * size * 4) {
+            continue;
+        }
+        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+        std::memcpy(image.bits(), pixels.constData(), static_cast<std::size_t>(pixels.size()));
+        icon.addPixmap(QPixmap::fromImage(std::move(image)));
     }
     return icon;
 }

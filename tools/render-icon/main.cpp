@@ -1,13 +1,17 @@
 // Renders the program's SVG icon as square PNG images, one for each size asked for. The build
-// uses it to produce the icon theme's fixed sizes, so the installed icons are drawn by the same
-// renderer as the window's own icon.
+// uses it to produce the icon theme's fixed sizes and the window's own icon, so the two are drawn
+// by the same renderer. With --pixels it writes each image's bare pixels instead, which the Qt
+// program embeds: QImage's premultiplied ARGB32 in the build machine's byte order, the rows from
+// the top, nothing around them, which the program takes as they are, with no image reader.
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QString>
 #include <QSvgRenderer>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -30,12 +34,26 @@ QImage Render(QSvgRenderer& renderer, int size) {
     return image;
 }
 
+bool WritePixels(const QImage& image, const QString& path) {
+    QFile file(path);
+    const auto bytes = static_cast<qint64>(image.sizeInBytes());
+    return file.open(QIODevice::WriteOnly) &&
+           file.write(reinterpret_cast<const char*>(image.constBits()), bytes) == bytes;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    const bool pixels = argc > 1 && std::strcmp(argv[1], "--pixels") == 0;
+    if (pixels) {
+        --argc;
+        ++argv;
+    }
     if (argc < 4) {
-        std::fprintf(stderr, "usage: render-icon <icon.svg> <output-folder> <size>...\n"
-                             "writes <output-folder>/<name>-<size>.png for each size\n");
+        std::fprintf(stderr,
+                     "usage: render-icon [--pixels] <icon.svg> <output-folder> <size>...\n"
+                     "writes <output-folder>/<name>-<size>.png for each size, or with\n"
+                     "--pixels <name>-<size>.argb32, the bare premultiplied ARGB32 pixels\n");
         return 2;
     }
     // A build step has no display; the SVG's digits still need the font machinery.
@@ -63,8 +81,10 @@ int main(int argc, char* argv[]) {
                             .arg(kMaxSize)
                             .arg(sizeText));
         }
-        const QString file = output.filePath(QStringLiteral("%1-%2.png").arg(name).arg(size));
-        if (!Render(renderer, size).save(file, "PNG")) {
+        const QString file = output.filePath(
+            QStringLiteral("%1-%2.%3").arg(name).arg(size).arg(pixels ? "argb32" : "png"));
+        const QImage image = Render(renderer, size);
+        if (!(pixels ? WritePixels(image, file) : image.save(file, "PNG"))) {
             return Fail(QStringLiteral("cannot write '%1'").arg(file));
         }
     }
