@@ -10,19 +10,26 @@ namespace platform {
 namespace null {
 
 int TextWidth(std::string_view text) {
-    // Near enough the window font's advances: narrow, middling and wide letters.
+    // Near enough an 8 point sans face's advances at 96 dpi, letter by letter.
+    static constexpr int kLower[26] = {6, 6, 5, 6, 6, 4, 6, 6, 2, 3, 5, 2, 8,
+                                       6, 6, 6, 6, 4, 5, 4, 6, 5, 8, 5, 5, 5};
     int width = 0;
     for (const char c : text) {
-        if (std::string_view("il.,:;'!|").find(c) != std::string_view::npos) {
-            width += 2;
-        } else if (std::string_view(" fjrtI()-/").find(c) != std::string_view::npos) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c >= 'a' && c <= 'z') {
+            width += kLower[c - 'a'];
+        } else if (c == 'M' || c == 'W') {
+            width += 9;
+        } else if (c == 'I') {
             width += 3;
-        } else if (std::string_view("mwMW").find(c) != std::string_view::npos) {
-            width += 8;
-        } else if (c >= 'A' && c <= 'Z') {
-            width += 6;
+        } else if ((c >= 'A' && c <= 'Z') || (byte >= 0xC0 && byte < 0xE0)) {
+            width += 7;
+        } else if (std::string_view(" .,:;'!|").find(c) != std::string_view::npos) {
+            width += 3;
+        } else if (std::string_view("()-/").find(c) != std::string_view::npos) {
+            width += 4;
         } else {
-            width += 5;
+            width += 6; // digits, the accented small letters, the rest
         }
     }
     return width;

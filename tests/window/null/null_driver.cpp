@@ -84,6 +84,8 @@ KeyEvent CharacterKey(char typed, char letter, platform::TShiftState shift) {
     return event;
 }
 
+KeyEvent SpecialKey(Key key, platform::TShiftState shift);
+
 // A character's key, as Type presses it; a letter on its letter key.
 KeyEvent TypedKey(char c) {
     using Kind = platform::KeyStroke::Kind;
@@ -104,6 +106,9 @@ KeyEvent TypedKey(char c) {
             event.code = static_cast<std::uint16_t>(c);
             return event;
         }
+    }
+    if (c == ' ') {
+        return SpecialKey(Key::Space, 0);
     }
     const char letter =
         c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : (c >= 'A' && c <= 'Z' ? c : 0);
@@ -599,6 +604,9 @@ private:
     }
 
     static KeyEvent EventOf(const Keystroke& stroke) {
+        if (stroke.character == " ") {
+            return SpecialKey(Key::Space, stroke.shift);
+        }
         if (!stroke.character.empty()) {
             const char c = stroke.character[0];
             const char letter = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A')
