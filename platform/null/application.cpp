@@ -84,8 +84,8 @@ void ShowException(const rtl::Exception& error) {
 
 void MessageDlg(const rtl::AnsiString& message, TMsgDlgType type, TMsgDlgButtons /*buttons*/,
                 int /*helpContext*/) {
-    null::ShowBox({type == mtError, message, rtl::AnsiString(BoxTitle(type, null::UserLanguage())),
-                   nullptr});
+    null::ShowBox(
+        {type == mtError, message, rtl::AnsiString(BoxTitle(type, null::UserLanguage())), nullptr});
 }
 
 const LineEnd kClipboardLineEnd = LineEnd::LineFeed;

@@ -78,9 +78,10 @@ KeyEvent CharacterKey(char typed, char letter, platform::TShiftState shift) {
     stroke.kind = platform::KeyStroke::Kind::Character;
     // Ctrl and a letter types the letter's control character; AltGr (Ctrl and Alt) what it
     // shows.
-    stroke.text = stroke.ctrl && !stroke.alt && letter != 0 ? static_cast<char>(letter - 'A' + 1)
-                                                            : typed;
-    event.code = static_cast<std::uint16_t>(letter != 0 ? letter : static_cast<unsigned char>(typed));
+    stroke.text =
+        stroke.ctrl && !stroke.alt && letter != 0 ? static_cast<char>(letter - 'A' + 1) : typed;
+    event.code =
+        static_cast<std::uint16_t>(letter != 0 ? letter : static_cast<unsigned char>(typed));
     return event;
 }
 
@@ -118,8 +119,8 @@ KeyEvent TypedKey(char c) {
 // A letter or digit key with modifiers held: the letter typed in its case, or the digit.
 KeyEvent LetterKey(char letter, platform::TShiftState shift) {
     const bool isLetter = letter >= 'A' && letter <= 'Z';
-    const char typed = isLetter && (shift & kShift) == 0 ? static_cast<char>(letter - 'A' + 'a')
-                                                         : letter;
+    const char typed =
+        isLetter && (shift & kShift) == 0 ? static_cast<char>(letter - 'A' + 'a') : letter;
     return CharacterKey(typed, isLetter ? letter : 0, shift);
 }
 
@@ -207,7 +208,8 @@ std::size_t CaretAt(const Native& n, int x) {
     std::size_t best = 0;
     int bestDistance = std::abs(x - kFieldMargin);
     for (std::size_t i = 1; i <= n.text.size(); ++i) {
-        const int at = kFieldMargin + platform::null::TextWidth(std::string_view(n.text).substr(0, i));
+        const int at =
+            kFieldMargin + platform::null::TextWidth(std::string_view(n.text).substr(0, i));
         if (std::abs(x - at) < bestDistance) {
             best = i;
             bestDistance = std::abs(x - at);
@@ -223,8 +225,8 @@ std::string_view FirstLine(std::string_view text) {
 
 // The field's text with [from, to) replaced by what, cut to the field's length, and the caret
 // after what went in.
-std::pair<rtl::AnsiString, std::size_t> Replaced(const Native& n, std::size_t from,
-                                                 std::size_t to, std::string_view what) {
+std::pair<rtl::AnsiString, std::size_t> Replaced(const Native& n, std::size_t from, std::size_t to,
+                                                 std::string_view what) {
     if (n.maxLength > 0) {
         const std::size_t kept = n.text.size() - (to - from);
         const std::size_t room =
@@ -267,8 +269,8 @@ void DeleteSelectionOr(TControl& field, std::size_t from, std::size_t to) {
 
 void CopySelection(const Native& n) {
     if (n.anchor != n.caret) {
-        platform::null::Clipboard() = rtl::ToUtf16(
-            std::string_view(n.text).substr(SelectionStart(n), SelectionEnd(n) - SelectionStart(n)));
+        platform::null::Clipboard() = rtl::ToUtf16(std::string_view(n.text).substr(
+            SelectionStart(n), SelectionEnd(n) - SelectionStart(n)));
     }
 }
 
@@ -335,12 +337,13 @@ void FieldKey(TControl& field, const KeyEvent& event) {
         MoveCaret(n, n.text.size(), shift);
         break;
     case Key::Left:
-        MoveCaret(n, selection && !shift ? SelectionStart(n) : n.caret - std::min<std::size_t>(n.caret, 1),
+        MoveCaret(n,
+                  selection && !shift ? SelectionStart(n)
+                                      : n.caret - std::min<std::size_t>(n.caret, 1),
                   shift);
         break;
     case Key::Right:
-        MoveCaret(n,
-                  selection && !shift ? SelectionEnd(n) : std::min(n.text.size(), n.caret + 1),
+        MoveCaret(n, selection && !shift ? SelectionEnd(n) : std::min(n.text.size(), n.caret + 1),
                   shift);
         break;
     default:
