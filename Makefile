@@ -4,9 +4,12 @@
 #                 web-test, fuzz-test and release-check side by side, each part's output in
 #                 $(TEST_LOG_DIR)/<part>.log, and a table of their times and results at the end
 #   make check    the developer's quick loop: the format check, the engine's tests and the
-#                 window tests in a Release build of the Linux program, in $(CHECK_BUILD_DIR)
+#                 window tests in a Release build of the Linux program, in $(CHECK_BUILD_DIR),
+#                 and the window tests and the soak on the null back end, in
+#                 $(CHECK_NULL_BUILD_DIR)
 #   make linux-test    the format check (scripts/check-format), then build with the sanitizers
-#                      and run the tests of the Linux program
+#                      and run the window tests and the soak on the null back end (no display,
+#                      in $(NULL_BUILD_DIR)) and the tests of the Linux program
 #   make bench    each start-up, the page's size and the first search beside its floor, the
 #                 toolkit's smallest program, as ratios (bench/bench.mjs)
 #   make search-bench  the search against the plain walk over every candidate, case by case
@@ -37,6 +40,8 @@ FUZZ_BUILD_DIR    ?= build-fuzz
 FUZZ_SECONDS      ?= 60
 RELEASE_BUILD_DIR ?= build-release
 CHECK_BUILD_DIR   ?= build-check
+NULL_BUILD_DIR    ?= build-null
+CHECK_NULL_BUILD_DIR ?= build-check-null
 TEST_LOG_DIR      ?= build-logs
 DIST_DIR          ?= dist
 CMAKE_FLAGS       ?=
@@ -89,10 +94,21 @@ check:
 	    $(CMAKE_FLAGS)
 	$(with_jobs) cmake --build $(CHECK_BUILD_DIR) --target engine_tests window_tests
 	$(ctest) $(CHECK_BUILD_DIR) -R '^(engine_tests|window_tests)$$'
+	cmake -S . -B $(CHECK_NULL_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	    -DROVIDEX_PLATFORM=null -DROVIDEX_BUILD_BENCH=OFF $(CMAKE_FLAGS)
+	$(with_jobs) cmake --build $(CHECK_NULL_BUILD_DIR) --target $(null_targets)
+	$(ctest) $(CHECK_NULL_BUILD_DIR) -R '^window_'
 
+# The null back end needs no window system: its window tests and soak run in seconds, before
+# the Linux program's. The engine's tests, the same in both builds, run in the Linux program's.
+null_targets = rovidex window_tests window_soak
 linux-test:
 	$(deps) linux-test
 	./scripts/check-format
+	cmake -S . -B $(NULL_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DROVIDEX_SANITIZE=ON \
+	    -DROVIDEX_PLATFORM=null -DROVIDEX_BUILD_BENCH=OFF $(CMAKE_FLAGS)
+	$(with_jobs) cmake --build $(NULL_BUILD_DIR) --target $(null_targets)
+	$(ctest) $(NULL_BUILD_DIR) -R '^window_'
 	cmake -S . -B $(TEST_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DROVIDEX_SANITIZE=ON \
 	    -DROVIDEX_BUILD_BENCH=OFF $(CMAKE_FLAGS)
 	$(with_jobs) cmake --build $(TEST_BUILD_DIR)
@@ -227,5 +243,5 @@ release-check:
 	$(with_jobs) ./tests/release/check-reproducible $(RELEASE_BUILD_DIR)-check
 
 clean:
-	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR) $(CHECK_BUILD_DIR) $(TEST_LOG_DIR) $(PACKAGE_BUILD_DIR) $(WINDOWS_BUILD_DIR) $(WEB_BUILD_DIR) \
+	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR) $(CHECK_BUILD_DIR) $(NULL_BUILD_DIR) $(CHECK_NULL_BUILD_DIR) $(TEST_LOG_DIR) $(PACKAGE_BUILD_DIR) $(WINDOWS_BUILD_DIR) $(WEB_BUILD_DIR) \
 	    $(WEB_BENCH_BUILD_DIR) $(FUZZ_BUILD_DIR) $(RELEASE_BUILD_DIR) $(RELEASE_BUILD_DIR)-check

@@ -61,6 +61,11 @@ void TEdit::KeyWentUp(std::uint16_t key, TShiftState shift) {
     }
 }
 
+void TEdit::FocusWentAway() {
+    keyDown = false;
+    changedByTheKey = false;
+}
+
 void TSpinEdit::SetRange(int minimum, int maximum) {
     minValue = minimum;
     maxValue = maximum;

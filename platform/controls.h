@@ -133,6 +133,9 @@ public:
     void KeyWentDown();
     void TextChanged();
     void KeyWentUp(std::uint16_t key, TShiftState shift);
+    // The focus left the field: a key that went down in it comes up elsewhere, and a change
+    // made now (a drop) is no key's.
+    void FocusWentAway();
 
 private:
     std::function<bool(const rtl::AnsiString&)> textFilter;

@@ -210,6 +210,9 @@ bool FocusEntered(TControl& control, FocusEntry entry) {
 }
 
 void FocusLeft(TControl& control) {
+    if (auto* edit = dynamic_cast<TEdit*>(&control)) {
+        edit->FocusWentAway();
+    }
     if (auto* spin = dynamic_cast<TSpinEdit*>(&control)) {
         if (const std::optional<int> shown =
                 SpinCorrection(spin->Text(), spin->MinValue(), spin->MaxValue())) {

@@ -90,7 +90,8 @@ void CopyLines(const TListBox& list);
 bool FocusEntered(TControl& control, FocusEntry entry);
 
 // The focus left control, by any way (Tab, a click elsewhere, hidden by a page): a spin field
-// shows the number its text is read as.
+// shows the number its text is read as, and a text field forgets the key that went down in it,
+// whose release reaches another control.
 void FocusLeft(TControl& control);
 
 // While a control is hidden or disabled: when it has the focus, its FocusHeir gets it (the

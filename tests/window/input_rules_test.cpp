@@ -309,6 +309,36 @@ TEST_F(InputRules, TheFieldRuleRunsOnceForEachKeyReleased) {
     }
 }
 
+// A held Tab's repeat goes down in the field the Tab has just moved to and moves on: that key
+// comes up elsewhere. A text dropped into the field later is no key's change, so a key that
+// then comes up in the field (a Tab into it) runs the field's rule as every key release does.
+TEST_F(InputRules, AKeyThatLeftAFieldWhileHeldKeepsNoHoldOnItsRule) {
+    TypeInto(*form->Edit1, "012345");
+    TypeInto(*form->Edit2, "01234");
+    int keyUps = 0;
+    const platform::TKeyEvent keyUp = form->Edit2->OnKeyUp;
+    form->Edit2->OnKeyUp = [&keyUps, keyUp](platform::TObject* sender, std::uint16_t& key,
+                                            platform::TShiftState shift) {
+        ++keyUps;
+        keyUp(sender, key, shift);
+    };
+    form->Edit1->SetFocus();
+    testing_support::WindowDriver::Keystroke tab;
+    tab.key = Key::Tab;
+    tab.repeats = 1;
+    driver->KeystrokeDown(tab);
+    driver->KeystrokeUp(*form, tab);
+    ASSERT_TRUE(HasFocus(*form->Edit1)) << "Next is disabled: the repeat went round to Edit1";
+
+    driver->DropText(*form->Edit2, "4", 0.95, 0.5);
+    ASSERT_EQ(form->Edit2->Text(), "012344");
+    form->Edit1->SetFocus();
+    keyUps = 0;
+    driver->Press(Key::Tab);
+    ASSERT_TRUE(HasFocus(*form->Edit2));
+    EXPECT_EQ(keyUps, 1) << "the Tab's release in the field";
+}
+
 // ---- Focus entering a field ------------------------------------------------------------------
 
 // How the focus comes into the field in a case below.

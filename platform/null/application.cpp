@@ -1,0 +1,124 @@
+// The application object without a window system: nothing to connect to, and a message loop
+// with nothing to wait for, which returns at once. Message boxes open over the active form and
+// are answered through the hook the test driver sets.
+#include "platform/application.h"
+
+#include "platform/dialogs.h"
+#include "platform/forms.h"
+#include "platform/input.h"
+#include "platform/null/native.h"
+#include "rtl/utf16.h"
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform {
+namespace null {
+namespace {
+
+std::function<void(const MessageBox&)>& Answerer() {
+    static std::function<void(const MessageBox&)> answer;
+    return answer;
+}
+
+bool boxOpen = false;
+int beeps = 0;
+
+// The user's language as the C library's locale settings name it, the first one set.
+Language UserLanguage() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* value = std::getenv(variable); value != nullptr && *value != 0) {
+            return LanguageOf(value);
+        }
+    }
+    return LanguageOf({});
+}
+
+// The box is modal over its form: the form is inactive while it is open, and the control that
+// had the focus gets it back once it is closed.
+void ShowBox(MessageBox box) {
+    box.owner = ActiveForm();
+    TForm* owner = box.owner;
+    if (owner != nullptr) {
+        FormGoesInactive(*owner);
+        owner->GetNative().focused = nullptr;
+    }
+    boxOpen = true;
+    if (Answerer()) {
+        Answerer()(box);
+    } else {
+        std::printf("%s: %s\n", box.title.c_str(), box.text.c_str());
+        std::fflush(stdout);
+    }
+    boxOpen = false;
+    if (owner != nullptr) {
+        FormActiveAgain(*owner);
+    }
+}
+
+} // namespace
+
+void SetMessageBoxAnswerer(std::function<void(const MessageBox&)> answer) {
+    Answerer() = std::move(answer);
+}
+
+bool MessageBoxOpen() {
+    return boxOpen;
+}
+
+std::u16string& Clipboard() {
+    static std::u16string text;
+    return text;
+}
+
+int Beeps() {
+    return beeps;
+}
+
+} // namespace null
+
+void ShowException(const rtl::Exception& error) {
+    null::ShowBox({true, ExceptionText(error), "Rovidex", nullptr});
+}
+
+void MessageDlg(const rtl::AnsiString& message, TMsgDlgType type, TMsgDlgButtons /*buttons*/,
+                int /*helpContext*/) {
+    null::ShowBox(
+        {type == mtError, message, rtl::AnsiString(BoxTitle(type, null::UserLanguage())), nullptr});
+}
+
+const LineEnd kClipboardLineEnd = LineEnd::LineFeed;
+
+void SetClipboardText(const rtl::AnsiString& text) {
+    null::Clipboard() = rtl::ToUtf16(text);
+}
+
+void Beep() {
+    ++null::beeps;
+}
+
+rtl::AnsiString DecimalSeparator() {
+    // The C library's number format: the program sets no locale, so the C locale's point.
+    return rtl::AnsiString(std::localeconv()->decimal_point);
+}
+
+// No window system to connect to, and none of its texts, fonts or icons to prepare.
+struct TApplication::Native {};
+
+TApplication::TApplication(int& /*argc*/, char** /*argv*/) : native(std::make_unique<Native>()) {}
+
+TApplication::~TApplication() = default;
+
+void TApplication::Initialize() {}
+
+void TApplication::Adopt(std::unique_ptr<TForm> form) {
+    mainForm = std::move(form);
+}
+
+int TApplication::Run() {
+    // No event will ever come: nothing can close the window, so the loop has nothing to do.
+    return 0;
+}
+
+} // namespace platform
