@@ -4,15 +4,20 @@
 import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
 import {test} from 'node:test';
+import {gunzipSync} from 'node:zlib';
 
 // Every name through which a test page lets the driver in.
 const HOOKS = ['answeredBoxes', 'rovidexAnsweredBoxes', '_rovidex_driver_box_opened',
                'rovidexExitStatus', 'rovidexArguments'];
 
+// The page as the browser runs it: its script, which the page carries gzipped, inflated.
 function pageText(variable) {
   const path = process.env[variable];
   assert.ok(path, `${variable} is not set: run the suite through ctest (make web-test)`);
-  return readFileSync(path, 'utf8');
+  const page = readFileSync(path, 'utf8');
+  const packed = page.match(/<script id="rovidex-script" type="application\/gzip">([A-Za-z0-9+\/=]*)</);
+  assert.ok(packed, `${path} carries no packed script`);
+  return page + gunzipSync(Buffer.from(packed[1], 'base64')).toString('utf8');
 }
 
 test('the shipped page carries none of the hooks the window tests\' page has', () => {
