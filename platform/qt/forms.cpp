@@ -1,6 +1,10 @@
+// The form: a fixed-size window of its own. Every key of the window comes in here first, from
+// the application's events, and goes to the input rules (platform/input.h); the form does what
+// they answer.
 #include "platform/forms.h"
 
 #include "platform/controls.h"
+#include "platform/input.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/hint.h"
 #include "platform/qt/keys.h"
@@ -14,6 +18,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <cstdint>
 
 namespace platform {
 namespace {
@@ -39,8 +44,9 @@ public:
     FormWidget(TForm& owner, Qt::WindowFlags flags) : QWidget(nullptr, flags), form(owner) {
         static const bool installed = (QAccessible::installFactory(FormAccessible), true);
         (void)installed;
-        // Ctrl+Shift+C belongs to the window, whichever of its widgets has the focus: it is
-        // taken from the application's events before the focused widget sees it.
+        WatchKeyStrokes();
+        // Every key of the window goes to the input rules, whichever of its widgets has the
+        // focus: it is taken from the application's events before the focused widget sees it.
         if (QCoreApplication* application = QCoreApplication::instance()) {
             application->installEventFilter(this);
         }
@@ -70,32 +76,30 @@ protected:
         if (event->type() == QEvent::Expose && watched == windowHandle()) {
             FollowExposure(*windowHandle());
         }
-        if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->window() == this) {
-            const auto& press = static_cast<const QKeyEvent&>(*event);
-            const KeyStroke stroke = StrokeOf(press);
-            if (IsCopyCommandsKey(stroke.letter, stroke.ctrl,
-                                  press.modifiers().testFlag(Qt::ShiftModifier), stroke.alt)) {
-                CopyCommands(form);
-                return true;
+        if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+            TakesKeyFirst(*watched)) {
+            auto& key = static_cast<QKeyEvent&>(*event);
+            if (event->type() == QEvent::KeyPress) {
+                return KeyPressed(key, static_cast<QWidget&>(*watched));
+            }
+            // Not the keyboard's repeats of a held key.
+            if (!key.isAutoRepeat()) {
+                KeyUp(ControlContaining(static_cast<QWidget*>(watched)),
+                      static_cast<std::uint16_t>(key.key() & 0xFFFF), ShiftOf(key.modifiers()));
             }
         }
         return QWidget::eventFilter(watched, event);
     }
 
-    // Tab and Shift+Tab, and Qt's own hand-over from a focused control that is hidden or
-    // disabled, come up here from the focused widget: the neutral tab order decides.
+    // Qt's own hand-over from a focused control that is hidden or disabled, and its walk when
+    // the window is active again on a control that cannot have the focus, come up here: the
+    // neutral tab order decides. Tab and Shift+Tab themselves go through the input rules.
     bool focusNextPrevChild(bool next) override {
-        const TControl* from = nullptr;
-        for (const QWidget* widget = focusWidget(); widget != nullptr && from == nullptr;
-             widget = widget->parentWidget()) {
-            from = ControlOf(widget);
-        }
-        TControl* to = NextInTabOrder(form, from, !next);
+        TControl* to = NextInTabOrder(form, ControlContaining(focusWidget()), !next);
         if (to == nullptr) {
             return false;
         }
-        WidgetOf(*to)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        GiveFocus(*to, FocusEntry::Program);
         return true;
     }
 
@@ -122,6 +126,33 @@ protected:
     }
 
 private:
+    // Whether a key event sent to the object is the one the window's keyboard focus gets first:
+    // Qt hands a key that a widget leaves on to its parents, which the filter sees again.
+    bool TakesKeyFirst(const QObject& watched) const {
+        if (!watched.isWidgetType() || static_cast<const QWidget&>(watched).window() != this) {
+            return false;
+        }
+        const QWidget* focus = QApplication::focusWidget();
+        return &watched == focus || (focus == nullptr && &watched == this);
+    }
+
+    // A key went down: the input rules decide, and the answer says whether Qt goes on.
+    bool KeyPressed(QKeyEvent& press, QWidget& receiver) {
+        TControl* focused = ControlContaining(&receiver);
+        const KeyAnswer answer = KeyDown(form, focused, KeyPressOf(press));
+        switch (answer.action) {
+        case KeyAction::Handled:
+            press.accept();
+            return true;
+        case KeyAction::Type:
+            // A text field takes it here, past its text check; the spin field as Qt types.
+            return focused != nullptr && TypeIntoField(*focused, press, answer.typed);
+        case KeyAction::Default:
+            break;
+        }
+        return false;
+    }
+
     // A window manager that acts on the minimise after the program's restore has reached it
     // hides the window and shows it again; the window system may read the state only once the
     // window is back and report nothing. Once the window has been hidden and shown again, every

@@ -1,7 +1,8 @@
-// TSpinEdit: a QSpinBox that takes a digit, a sign or the decimal separator and beeps at
-// anything else printable; once it loses the focus it shows the number its text is read as.
+// TSpinEdit: a QSpinBox whose keys go through the input rules (platform/input.h): they step it
+// with Up and Down and refuse, with a beep, what it does not take; once it loses the focus it
+// shows the number its text is read as.
 #include "platform/controls.h"
-#include "platform/qt/keys.h"
+#include "platform/input.h"
 #include "platform/qt/native.h"
 #include "platform/qt/text.h"
 #include "platform/rules.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QSpinBox>
 
 namespace platform {
@@ -43,40 +45,18 @@ protected:
         }
     }
 
-    void keyPressEvent(QKeyEvent* event) override {
-        // A held Up or Down steps once for each of the keyboard's repeats, at the pace the
-        // player gave the keyboard: Qt itself would step twice on the first repeat and then
-        // at the pace of a timer of its own.
-        const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
-        if (arrow && event->isAutoRepeat()) {
-            QKeyEvent stroke(event->type(), event->key(), event->modifiers(), event->text());
-            QSpinBox::keyPressEvent(&stroke);
-            event->setAccepted(stroke.isAccepted());
-            return;
-        }
-        const char typed = TypedCharacter(StrokeOf(*event));
-        if (typed != 0 && !SpinTakes(typed, FromQString(locale().decimalPoint()))) {
-            QApplication::beep();
-            event->accept();
-            return;
-        }
-        QSpinBox::keyPressEvent(event);
-    }
-
-    // Qt selects the text itself on Tab and Shift+Tab, as the rule does; the rule adds the
-    // program's own focus and the accelerator.
+    // Qt selects the text itself on Tab and Shift+Tab; the rules say for every way in.
     void focusInEvent(QFocusEvent* event) override {
         QSpinBox::focusInEvent(event);
-        EnterField(*this, EntryOf(event->reason()));
+        if (FocusEntered(owner, EntryOf(event->reason()))) {
+            selectAll();
+        }
     }
 
     // However the field loses the focus (Tab, a click elsewhere, hidden by a page that an
     // accelerator showed), it shows the number the program reads from it from then on.
     void focusOutEvent(QFocusEvent* event) override {
-        if (const std::optional<int> shown =
-                SpinCorrection(FromQString(text()), owner.MinValue(), owner.MaxValue())) {
-            setValue(*shown);
-        }
+        FocusLeft(owner);
         QSpinBox::focusOutEvent(event);
     }
 
@@ -104,6 +84,18 @@ void TSpinEdit::ShowValue(int value) {
 
 rtl::AnsiString TSpinEdit::Text() const {
     return FromQString(As<SpinWidget>(*this).text());
+}
+
+} // namespace platform
+
+namespace platform {
+
+void Beep() {
+    QApplication::beep();
+}
+
+rtl::AnsiString DecimalSeparator() {
+    return FromQString(QLocale().decimalPoint());
 }
 
 } // namespace platform
