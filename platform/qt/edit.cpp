@@ -1,7 +1,9 @@
 // TEdit: a QLineEdit whose keys, changes and focus go through the input rules
-// (platform/input.h): a typed character reaches it once the key filter has passed it, and text
-// arriving otherwise is taken only when the field's text check takes the new text. Screen
-// readers see it through an accessible text of its own (EditAccessible).
+// (platform/input.h): a typed character reaches it once the key filter has passed it, text
+// arriving otherwise is taken only when the field's text check takes the new text, and a whole
+// text pasted or dropped (Shift+Insert, the context menu, a drop, the middle click of X's
+// primary selection) goes to the rules before the field puts it in. Screen readers see it
+// through an accessible text of its own (EditAccessible).
 #include "platform/controls.h"
 #include "platform/input.h"
 #include "platform/qt/keys.h"
@@ -10,8 +12,15 @@
 #include "platform/rules.h"
 
 #include <QAccessibleWidget>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QValidator>
 #include <optional>
 
@@ -68,7 +77,73 @@ protected:
         }
     }
 
+    // The keys that the input rules leave to Qt. Ctrl+V never comes here: the key filter
+    // discards it.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Paste) && TakenWhole(QClipboard::Clipboard)) {
+            event->accept();
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+    }
+
+    // Qt's own menu, its Paste going through the rules first.
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        QMenu* menu = createStandardContextMenu();
+        if (menu == nullptr) {
+            return;
+        }
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        for (QAction* action : menu->actions()) {
+            // Qt names its entry "&Paste", translated, and the keys after a tab.
+            if (action->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste")) {
+                action->disconnect(this);
+                connect(action, &QAction::triggered, this, [this] {
+                    if (!TakenWhole(QClipboard::Clipboard)) {
+                        paste();
+                    }
+                });
+            }
+        }
+        menu->popup(event->globalPos());
+    }
+
+    void dropEvent(QDropEvent* event) override {
+        const QMimeData* mime = event->mimeData();
+        if (event->source() != this && mime != nullptr && mime->hasText() &&
+            TakenWhole(mime->text())) {
+            // Copied, never moved: a field it was dragged from keeps its text.
+            event->setDropAction(Qt::CopyAction);
+            event->accept();
+            QDragLeaveEvent over; // the drop's caret goes
+            QLineEdit::dragLeaveEvent(&over);
+            return;
+        }
+        QLineEdit::dropEvent(event);
+    }
+
+    // X's middle click pastes the primary selection.
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::MiddleButton && !isReadOnly() &&
+            QGuiApplication::clipboard()->supportsSelection() &&
+            TakenWhole(QClipboard::Selection)) {
+            event->accept();
+            return;
+        }
+        QLineEdit::mouseReleaseEvent(event);
+    }
+
 private:
+    // A whole text about to be pasted or dropped goes to the input rules before QLineEdit puts
+    // it in, whose maximum length would cut it first. True: the rules took it or refused it,
+    // and the field's own paste is left out.
+    bool TakenWhole(const QString& text) {
+        return !text.isEmpty() && Pasted(owner, FromQString(text));
+    }
+    bool TakenWhole(QClipboard::Mode mode) {
+        return TakenWhole(QGuiApplication::clipboard()->text(mode));
+    }
+
     TEdit& owner;
     // Set while a typed character goes in, which the text check leaves alone.
     bool typing = false;
