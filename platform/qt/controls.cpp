@@ -19,6 +19,7 @@ constexpr const char* kControlProperty = "rovidexControl";
 
 std::unique_ptr<TControl::Native> MakeNative(TControl& control, QWidget* widget) {
     widget->setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(&control)));
+    RouteKeys(control.Owner(), *widget);
     return std::make_unique<TControl::Native>(widget);
 }
 

@@ -1,6 +1,5 @@
-// The form: a fixed-size window of its own. Every key of the window comes in here first, from
-// the application's events, and goes to the input rules (platform/input.h); the form does what
-// they answer.
+// The form: a fixed-size window of its own. Every key of the window comes in here first and
+// goes to the input rules (platform/input.h); the form does what they answer.
 #include "platform/forms.h"
 
 #include "platform/controls.h"
@@ -39,18 +38,73 @@ void SetFlag(QWidget& window, Qt::WindowType flag, bool on) {
 
 QAccessibleInterface* FormAccessible(const QString& className, QObject* object);
 
+// Hands every key of the window to the input rules, whichever of its widgets has the focus,
+// before that widget sees it. It watches the window and each control's widgets themselves,
+// not the application's events: Qt's bridge to the screen readers takes each key from those
+// first, and hands it on once the reader has heard it (so that it says what the key did).
+class KeyRouter : public QObject {
+public:
+    KeyRouter(TForm& owner, QWidget& formWindow) : form(owner), window(formWindow) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+            TakesKeyFirst(*watched)) {
+            auto& key = static_cast<QKeyEvent&>(*event);
+            if (event->type() == QEvent::KeyPress) {
+                return KeyPressed(key, static_cast<QWidget&>(*watched));
+            }
+            // Not the keyboard's repeats of a held key.
+            if (!key.isAutoRepeat()) {
+                KeyUp(ControlContaining(static_cast<QWidget*>(watched)),
+                      static_cast<std::uint16_t>(key.key() & 0xFFFF), ShiftOf(key.modifiers()));
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // Whether a key event sent to the object is the one the window's keyboard focus gets first:
+    // Qt hands a key that a widget leaves on to its parents, which are watched too.
+    bool TakesKeyFirst(const QObject& watched) const {
+        const QWidget* focus = QApplication::focusWidget();
+        return &watched == focus || (focus == nullptr && &watched == &window);
+    }
+
+    // A key went down: the input rules decide, and the answer says whether Qt goes on.
+    bool KeyPressed(QKeyEvent& press, QWidget& receiver) {
+        TControl* focused = ControlContaining(&receiver);
+        const KeyAnswer answer = KeyDown(form, focused, KeyPressOf(press));
+        switch (answer.action) {
+        case KeyAction::Handled:
+            press.accept();
+            return true;
+        case KeyAction::Type:
+            // A text field takes it here, past its text check; the spin field as Qt types.
+            return focused != nullptr && TypeIntoField(*focused, press, answer.typed);
+        case KeyAction::Default:
+            break;
+        }
+        return false;
+    }
+
+    TForm& form;
+    QWidget& window;
+};
+
 class FormWidget : public QWidget {
 public:
     FormWidget(TForm& owner, Qt::WindowFlags flags) : QWidget(nullptr, flags), form(owner) {
         static const bool installed = (QAccessible::installFactory(FormAccessible), true);
         (void)installed;
         WatchKeyStrokes();
-        // Every key of the window goes to the input rules, whichever of its widgets has the
-        // focus: it is taken from the application's events before the focused widget sees it.
+        installEventFilter(&keys);
         if (QCoreApplication* application = QCoreApplication::instance()) {
             application->installEventFilter(this);
         }
     }
+
+    KeyRouter& Keys() { return keys; }
 
     void Minimise() {
         setWindowState(windowState() | Qt::WindowMinimized);
@@ -75,18 +129,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Expose && watched == windowHandle()) {
             FollowExposure(*windowHandle());
-        }
-        if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
-            TakesKeyFirst(*watched)) {
-            auto& key = static_cast<QKeyEvent&>(*event);
-            if (event->type() == QEvent::KeyPress) {
-                return KeyPressed(key, static_cast<QWidget&>(*watched));
-            }
-            // Not the keyboard's repeats of a held key.
-            if (!key.isAutoRepeat()) {
-                KeyUp(ControlContaining(static_cast<QWidget*>(watched)),
-                      static_cast<std::uint16_t>(key.key() & 0xFFFF), ShiftOf(key.modifiers()));
-            }
         }
         return QWidget::eventFilter(watched, event);
     }
@@ -126,33 +168,6 @@ protected:
     }
 
 private:
-    // Whether a key event sent to the object is the one the window's keyboard focus gets first:
-    // Qt hands a key that a widget leaves on to its parents, which the filter sees again.
-    bool TakesKeyFirst(const QObject& watched) const {
-        if (!watched.isWidgetType() || static_cast<const QWidget&>(watched).window() != this) {
-            return false;
-        }
-        const QWidget* focus = QApplication::focusWidget();
-        return &watched == focus || (focus == nullptr && &watched == this);
-    }
-
-    // A key went down: the input rules decide, and the answer says whether Qt goes on.
-    bool KeyPressed(QKeyEvent& press, QWidget& receiver) {
-        TControl* focused = ControlContaining(&receiver);
-        const KeyAnswer answer = KeyDown(form, focused, KeyPressOf(press));
-        switch (answer.action) {
-        case KeyAction::Handled:
-            press.accept();
-            return true;
-        case KeyAction::Type:
-            // A text field takes it here, past its text check; the spin field as Qt types.
-            return focused != nullptr && TypeIntoField(*focused, press, answer.typed);
-        case KeyAction::Default:
-            break;
-        }
-        return false;
-    }
-
     // A window manager that acts on the minimise after the program's restore has reached it
     // hides the window and shows it again; the window system may read the state only once the
     // window is back and report nothing. Once the window has been hidden and shown again, every
@@ -170,6 +185,7 @@ private:
     }
 
     TForm& form;
+    KeyRouter keys{form, *this};
     // When the program restores the window before the window manager has reported it
     // minimised, the late report would leave the window minimised; it is restored again then.
     bool minimiseUnreported = false;
@@ -224,6 +240,14 @@ TForm::TForm(int clientWidth, int clientHeight)
 }
 
 TForm::~TForm() = default;
+
+void RouteKeys(const TForm& form, QWidget& widget) {
+    QObject* router = &static_cast<FormWidget&>(*WidgetOf(form)).Keys();
+    widget.installEventFilter(router);
+    for (QWidget* part : widget.findChildren<QWidget*>()) {
+        part->installEventFilter(router);
+    }
+}
 
 void TForm::ApplyCaption() {
     native->widget->setWindowTitle(ToQString(caption));

@@ -54,7 +54,11 @@ void SelectText(QWidget& widget);
 // text field.
 bool TypeIntoField(TControl& control, QKeyEvent& event, char typed);
 
-// Makes the native control of control, remembering which control the widget belongs to.
+// Every key that the widget or a widget of its own gets goes to the input rules first.
+void RouteKeys(const TForm& form, QWidget& widget);
+
+// Makes the native control of control, remembering which control the widget belongs to, and
+// routes its keys.
 std::unique_ptr<TControl::Native> MakeNative(TControl& control, QWidget* widget);
 
 // The control's widget as the class the back end made it of.

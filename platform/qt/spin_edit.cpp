@@ -7,6 +7,7 @@
 #include "platform/qt/text.h"
 #include "platform/rules.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -79,7 +80,16 @@ void TSpinEdit::SetMaxLength(int length) {
 }
 
 void TSpinEdit::ShowValue(int value) {
-    As<SpinWidget>(*this).setValue(value);
+    auto& spin = As<SpinWidget>(*this);
+    spin.setValue(value);
+    if (spin.hasFocus()) {
+        // As Qt's own step of the arrow keys does: the number shown is selected, so that a
+        // digit typed next replaces it, and a screen reader hears of the new value, which
+        // QSpinBox::setValue does not tell it.
+        spin.selectAll();
+        QAccessibleValueChangeEvent changed(&spin, spin.value());
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 rtl::AnsiString TSpinEdit::Text() const {
