@@ -1,8 +1,8 @@
 // TButton: a QPushButton that reports each gesture on it (a click with its click count, Space,
-// Enter, its accelerator with the key's repeat flag) to TButton::Press, which decides whether
-// it presses. Its accelerator presses without moving the focus, its accelerator letters work
-// without Alt while it has the focus, and the arrows on it move the focus as ArrowOnButton
-// says.
+// its accelerator with the key's repeat flag) to TButton::Press, which decides whether it
+// presses. Its accelerator (Qt's shortcut, which screen readers announce) presses without
+// moving the focus. Its other keys (Enter, the arrows, the letters alone) go through the input
+// rules (platform/input.h); Space keeps Qt's own press, as its key is released.
 #include "platform/controls.h"
 #include "platform/qt/keys.h"
 #include "platform/qt/native.h"
@@ -66,35 +66,9 @@ protected:
         Clicking(Gesture::Key(event->isAutoRepeat()), [&] { QPushButton::keyReleaseEvent(event); });
     }
 
-    // While a button has the focus, an accelerator's letter works without Alt too, and Enter
-    // presses it, as Space does: a window that is no dialog has no default button to take it.
-    // The arrows do what ArrowOnButton says.
     void keyPressEvent(QKeyEvent* event) override {
-        const bool repeat = IsRepeatStroke(*event);
-        const Gesture stroke = Gesture::Key(repeat);
         // A held Space's repeats do not take the button down again, so that it clicks once.
-        if (event->key() == Qt::Key_Space && repeat) {
-            event->accept();
-            return;
-        }
-        if (const std::optional<Arrow> arrow = PlainArrowOf(*event)) {
-            const FocusMove move = ArrowOnButton(*arrow);
-            if (move != FocusMove::Stay) {
-                focusNextPrevChild(move == FocusMove::Forwards);
-            }
-            event->accept();
-            return;
-        }
-        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-        if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            owner.Press(stroke);
-            event->accept();
-            return;
-        }
-        const QString text = event->text();
-        const bool plainLetter = text.size() == 1 && text.front().isLetter() &&
-                                 (event->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier;
-        if (plainLetter && ApplyAccelerator(owner.Owner(), FromQString(text).front(), stroke)) {
+        if (event->key() == Qt::Key_Space && IsRepeatStroke(*event)) {
             event->accept();
             return;
         }

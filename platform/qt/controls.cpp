@@ -2,6 +2,7 @@
 // states, the focus, its place and its accessible name.
 #include "platform/controls.h"
 
+#include "platform/input.h"
 #include "platform/qt/native.h"
 #include "platform/qt/text.h"
 
@@ -18,6 +19,7 @@ constexpr const char* kControlProperty = "rovidexControl";
 
 std::unique_ptr<TControl::Native> MakeNative(TControl& control, QWidget* widget) {
     widget->setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(&control)));
+    RouteKeys(control.Owner(), *widget);
     return std::make_unique<TControl::Native>(widget);
 }
 
@@ -25,6 +27,15 @@ TControl* ControlOf(const QWidget* widget) {
     return widget == nullptr
                ? nullptr
                : static_cast<TControl*>(widget->property(kControlProperty).value<void*>());
+}
+
+TControl* ControlContaining(const QWidget* widget) {
+    for (const QWidget* w = widget; w != nullptr && !w->isWindow(); w = w->parentWidget()) {
+        if (TControl* control = ControlOf(w)) {
+            return control;
+        }
+    }
+    return nullptr;
 }
 
 FocusEntry EntryOf(Qt::FocusReason reason) {
@@ -42,15 +53,65 @@ FocusEntry EntryOf(Qt::FocusReason reason) {
     }
 }
 
-void EnterField(QWidget& widget, FocusEntry entry) {
-    if (!EntrySelectsText(entry)) {
-        return;
-    }
+void SelectText(QWidget& widget) {
     if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
         edit->selectAll();
     } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(&widget)) {
         spin->selectAll();
     }
+}
+
+namespace {
+
+// The focus reason that Qt's widgets, and EntryOf, read as the entry.
+Qt::FocusReason ReasonOf(FocusEntry entry) {
+    switch (entry) {
+    case FocusEntry::Keyboard:
+        return Qt::TabFocusReason;
+    case FocusEntry::Program:
+        return Qt::OtherFocusReason;
+    case FocusEntry::Pointer:
+        return Qt::MouseFocusReason;
+    case FocusEntry::Return:
+        break;
+    }
+    return Qt::ActiveWindowFocusReason;
+}
+
+} // namespace
+
+// Qt keeps a focus widget for each window, shown or not, minimised or not, and gives it the
+// focus when the window is active again: that is the form's kept focus on Qt.
+void GiveFocus(TControl& control, FocusEntry entry) {
+    control.Owner().Kept().Keep(&control);
+    QWidget& widget = *WidgetOf(control);
+    // A widget that has the focus already, or on a window that is not active, gets no focus
+    // event now (the window's own, when it is active again, selects nothing): the entry's
+    // selection is made here.
+    const bool focusEventFollows = widget.isActiveWindow() && !widget.hasFocus();
+    if (!focusEventFollows && FocusEntered(control, entry)) {
+        SelectText(widget);
+    }
+    widget.setFocus(ReasonOf(entry));
+}
+
+TControl* FocusedControl(const TForm& form) {
+    // The window's own focus, which it keeps while another window is active.
+    return ControlContaining(WidgetOf(form)->focusWidget());
+}
+
+void FocusFormItself(TForm& form) {
+    QWidget& window = *WidgetOf(form);
+    if (QWidget* focused = window.focusWidget(); focused != nullptr && focused != &window) {
+        focused->clearFocus();
+    }
+    window.setFocus(Qt::OtherFocusReason);
+}
+
+bool FormTakesFocus(const TForm& /*form*/) {
+    // Qt gives the focus widget of a window that is hidden or minimised the focus once the
+    // window is shown and active.
+    return true;
 }
 
 // ---- TControl -----------------------------------------------------------------------------
@@ -65,22 +126,15 @@ bool TControl::Enabled() const {
     return native->widget->isEnabled();
 }
 void TControl::SetEnabled(bool enabled) {
+    const FocusHandOver handOver(*this, !enabled && Enabled());
     native->widget->setEnabled(enabled);
 }
 bool TControl::Visible() const {
     return !native->widget->isHidden();
 }
 void TControl::SetVisible(bool visible) {
+    const FocusHandOver handOver(*this, !visible && Visible());
     native->widget->setVisible(visible);
-}
-void TControl::SetFocus() {
-    QWidget& widget = *native->widget;
-    // A widget that has the focus already gets no focus event; the program's focus enters it
-    // afresh all the same.
-    if (widget.hasFocus()) {
-        EnterField(widget, FocusEntry::Program);
-    }
-    widget.setFocus(Qt::OtherFocusReason);
 }
 void TControl::SetBounds(int left, int top, int width, int height) {
     native->widget->setGeometry(left, top, width, height);

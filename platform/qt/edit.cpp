@@ -1,97 +1,152 @@
-// TEdit: a QLineEdit whose typed characters pass the program's key filter first, and whose
-// text arriving otherwise (pasting, dropping, the context menu) is taken only when the field's
-// new text passes the program's check. Screen readers see it through an accessible text of its
-// own (EditAccessible).
+// TEdit: a QLineEdit whose keys, changes and focus go through the input rules
+// (platform/input.h): a typed character reaches it once the key filter has passed it, text
+// arriving otherwise is taken only when the field's text check takes the new text, and a whole
+// text pasted or dropped (Shift+Insert, the context menu, a drop, the middle click of X's
+// primary selection) goes to the rules before the field puts it in. Screen readers see it
+// through an accessible text of its own (EditAccessible).
 #include "platform/controls.h"
+#include "platform/input.h"
 #include "platform/qt/keys.h"
 #include "platform/qt/native.h"
 #include "platform/qt/text.h"
 #include "platform/rules.h"
 
 #include <QAccessibleWidget>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QValidator>
 #include <optional>
 
 namespace platform {
 namespace {
 
-// Refuses a change other than typing whose resulting text the filter does not accept: typed
-// characters have passed the key filter already.
+// Lets the field take a new text as the input rules say (TakesText): typed characters have
+// passed the key filter already.
 class FilterValidator : public QValidator {
 public:
-    FilterValidator(std::function<bool(const rtl::AnsiString&)> filter, const bool& typing,
-                    QObject* parent)
-        : QValidator(parent), accepts(std::move(filter)), typingNow(typing) {}
+    FilterValidator(const TEdit& field, const bool& typing, QObject* parent)
+        : QValidator(parent), owner(field), typingNow(typing) {}
 
     State validate(QString& input, int& /*pos*/) const override {
-        return typingNow || accepts(FromQString(input)) ? Acceptable : Invalid;
+        return TakesText(owner, FromQString(input), typingNow) ? Acceptable : Invalid;
     }
 
 private:
-    std::function<bool(const rtl::AnsiString&)> accepts;
+    const TEdit& owner;
     const bool& typingNow;
 };
 
 class EditWidget : public QLineEdit {
 public:
     EditWidget(TEdit& control, QWidget* parent) : QLineEdit(parent), owner(control) {
-        connect(this, &QLineEdit::textEdited, this, [this] { owner.TextChanged(); });
+        setValidator(new FilterValidator(owner, typing, this));
+        connect(this, &QLineEdit::textEdited, this, [this] { TextChanged(owner); });
     }
-
-    // Set while a typed character goes in, which the text filter leaves alone.
-    bool typing = false;
 
     QRect CaretRect() const { return cursorRect(); }
 
-protected:
-    // Qt selects the text itself on Tab, Shift+Tab and a shortcut, as the rule does; the rule
-    // adds the program's own focus.
-    void focusInEvent(QFocusEvent* event) override {
-        QLineEdit::focusInEvent(event);
-        EnterField(*this, EntryOf(event->reason()));
-    }
-
-    void keyPressEvent(QKeyEvent* event) override {
-        owner.KeyWentDown();
-        const KeyStroke stroke = StrokeOf(*event);
-        if (IsAcceleratorStroke(stroke)) {
-            event->ignore(); // left to the window's accelerators
-            return;
-        }
-        const char typed = TypedCharacter(stroke);
-        if (typed == 0) {
-            QLineEdit::keyPressEvent(event);
-            return;
-        }
-        const std::optional<char> key = FilterTyped(owner, typed);
-        if (!key) {
-            event->accept();
-            return;
-        }
+    // The character of the key, or the one the key filter typed in its place, goes in past
+    // the text check.
+    void Type(QKeyEvent& event, char typed) {
         typing = true;
-        if (*key == typed) {
-            QLineEdit::keyPressEvent(event);
+        if (typed == TypedCharacter(StrokeOf(event))) {
+            QLineEdit::keyPressEvent(&event);
         } else {
-            // The filter typed another character in its place.
-            QKeyEvent changed(event->type(), Qt::Key_unknown, Qt::NoModifier,
-                              ToQString(std::string_view(&*key, 1)));
+            QKeyEvent changed(event.type(), Qt::Key_unknown, Qt::NoModifier,
+                              ToQString(std::string_view(&typed, 1)));
             QLineEdit::keyPressEvent(&changed);
+            event.setAccepted(changed.isAccepted());
         }
         typing = false;
     }
 
-    void keyReleaseEvent(QKeyEvent* event) override {
-        QLineEdit::keyReleaseEvent(event);
-        if (!event->isAutoRepeat()) {
-            owner.KeyWentUp(static_cast<std::uint16_t>(event->key() & 0xFFFF),
-                            ShiftOf(event->modifiers()));
+protected:
+    // Qt selects the text itself on Tab, Shift+Tab and a shortcut; the rules say for every
+    // way in.
+    void focusInEvent(QFocusEvent* event) override {
+        QLineEdit::focusInEvent(event);
+        if (FocusEntered(owner, EntryOf(event->reason()))) {
+            selectAll();
         }
     }
 
+    // The keys that the input rules leave to Qt. Ctrl+V never comes here: the key filter
+    // discards it.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Paste) && TakenWhole(QClipboard::Clipboard)) {
+            event->accept();
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+    }
+
+    // Qt's own menu, its Paste going through the rules first.
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        QMenu* menu = createStandardContextMenu();
+        if (menu == nullptr) {
+            return;
+        }
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        for (QAction* action : menu->actions()) {
+            // Qt names its entry "&Paste", translated, and the keys after a tab.
+            if (action->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste")) {
+                action->disconnect(this);
+                connect(action, &QAction::triggered, this, [this] {
+                    if (!TakenWhole(QClipboard::Clipboard)) {
+                        paste();
+                    }
+                });
+            }
+        }
+        menu->popup(event->globalPos());
+    }
+
+    void dropEvent(QDropEvent* event) override {
+        const QMimeData* mime = event->mimeData();
+        if (event->source() != this && mime != nullptr && mime->hasText() &&
+            TakenWhole(mime->text())) {
+            // Copied, never moved: a field it was dragged from keeps its text.
+            event->setDropAction(Qt::CopyAction);
+            event->accept();
+            QDragLeaveEvent over; // the drop's caret goes
+            QLineEdit::dragLeaveEvent(&over);
+            return;
+        }
+        QLineEdit::dropEvent(event);
+    }
+
+    // X's middle click pastes the primary selection.
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::MiddleButton && !isReadOnly() &&
+            QGuiApplication::clipboard()->supportsSelection() &&
+            TakenWhole(QClipboard::Selection)) {
+            event->accept();
+            return;
+        }
+        QLineEdit::mouseReleaseEvent(event);
+    }
+
 private:
+    // A whole text about to be pasted or dropped goes to the input rules before QLineEdit puts
+    // it in, whose maximum length would cut it first. True: the rules took it or refused it,
+    // and the field's own paste is left out.
+    bool TakenWhole(const QString& text) {
+        return !text.isEmpty() && Pasted(owner, FromQString(text));
+    }
+    bool TakenWhole(QClipboard::Mode mode) {
+        return TakenWhole(QGuiApplication::clipboard()->text(mode));
+    }
+
     TEdit& owner;
+    // Set while a typed character goes in, which the text check leaves alone.
+    bool typing = false;
 };
 
 // The field as a screen reader reads it. Qt 6.4's own accessible line edit reports every text
@@ -275,9 +330,13 @@ void TEdit::SetMaxLength(int length) {
     As<EditWidget>(*this).setMaxLength(length);
 }
 
-void TEdit::SetTextFilter(std::function<bool(const rtl::AnsiString&)> accepts) {
-    auto& edit = As<EditWidget>(*this);
-    edit.setValidator(new FilterValidator(std::move(accepts), edit.typing, &edit));
+bool TypeIntoField(TControl& control, QKeyEvent& event, char typed) {
+    auto* edit = dynamic_cast<TEdit*>(&control);
+    if (edit == nullptr) {
+        return false;
+    }
+    As<EditWidget>(*edit).Type(event, typed);
+    return true;
 }
 
 } // namespace platform

@@ -1,6 +1,9 @@
+// The form: a fixed-size window of its own. Every key of the window comes in here first and
+// goes to the input rules (platform/input.h); the form does what they answer.
 #include "platform/forms.h"
 
 #include "platform/controls.h"
+#include "platform/input.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/hint.h"
 #include "platform/qt/keys.h"
@@ -14,6 +17,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <cstdint>
 
 namespace platform {
 namespace {
@@ -34,17 +38,73 @@ void SetFlag(QWidget& window, Qt::WindowType flag, bool on) {
 
 QAccessibleInterface* FormAccessible(const QString& className, QObject* object);
 
+// Hands every key of the window to the input rules, whichever of its widgets has the focus,
+// before that widget sees it. It watches the window and each control's widgets themselves,
+// not the application's events: Qt's bridge to the screen readers takes each key from those
+// first, and hands it on once the reader has heard it (so that it says what the key did).
+class KeyRouter : public QObject {
+public:
+    KeyRouter(TForm& owner, QWidget& formWindow) : form(owner), window(formWindow) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+            TakesKeyFirst(*watched)) {
+            auto& key = static_cast<QKeyEvent&>(*event);
+            if (event->type() == QEvent::KeyPress) {
+                return KeyPressed(key, static_cast<QWidget&>(*watched));
+            }
+            // Not the keyboard's repeats of a held key.
+            if (!key.isAutoRepeat()) {
+                KeyUp(ControlContaining(static_cast<QWidget*>(watched)),
+                      static_cast<std::uint16_t>(key.key() & 0xFFFF), ShiftOf(key.modifiers()));
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // Whether a key event sent to the object is the one the window's keyboard focus gets first:
+    // Qt hands a key that a widget leaves on to its parents, which are watched too.
+    bool TakesKeyFirst(const QObject& watched) const {
+        const QWidget* focus = QApplication::focusWidget();
+        return &watched == focus || (focus == nullptr && &watched == &window);
+    }
+
+    // A key went down: the input rules decide, and the answer says whether Qt goes on.
+    bool KeyPressed(QKeyEvent& press, QWidget& receiver) {
+        TControl* focused = ControlContaining(&receiver);
+        const KeyAnswer answer = KeyDown(form, focused, KeyPressOf(press));
+        switch (answer.action) {
+        case KeyAction::Handled:
+            press.accept();
+            return true;
+        case KeyAction::Type:
+            // A text field takes it here, past its text check; the spin field as Qt types.
+            return focused != nullptr && TypeIntoField(*focused, press, answer.typed);
+        case KeyAction::Default:
+            break;
+        }
+        return false;
+    }
+
+    TForm& form;
+    QWidget& window;
+};
+
 class FormWidget : public QWidget {
 public:
     FormWidget(TForm& owner, Qt::WindowFlags flags) : QWidget(nullptr, flags), form(owner) {
         static const bool installed = (QAccessible::installFactory(FormAccessible), true);
         (void)installed;
-        // Ctrl+Shift+C belongs to the window, whichever of its widgets has the focus: it is
-        // taken from the application's events before the focused widget sees it.
+        WatchKeyStrokes();
+        installEventFilter(&keys);
         if (QCoreApplication* application = QCoreApplication::instance()) {
             application->installEventFilter(this);
         }
     }
+
+    KeyRouter& Keys() { return keys; }
 
     void Minimise() {
         setWindowState(windowState() | Qt::WindowMinimized);
@@ -70,32 +130,18 @@ protected:
         if (event->type() == QEvent::Expose && watched == windowHandle()) {
             FollowExposure(*windowHandle());
         }
-        if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->window() == this) {
-            const auto& press = static_cast<const QKeyEvent&>(*event);
-            const KeyStroke stroke = StrokeOf(press);
-            if (IsCopyCommandsKey(stroke.letter, stroke.ctrl,
-                                  press.modifiers().testFlag(Qt::ShiftModifier), stroke.alt)) {
-                CopyCommands(form);
-                return true;
-            }
-        }
         return QWidget::eventFilter(watched, event);
     }
 
-    // Tab and Shift+Tab, and Qt's own hand-over from a focused control that is hidden or
-    // disabled, come up here from the focused widget: the neutral tab order decides.
+    // Qt's own hand-over from a focused control that is hidden or disabled, and its walk when
+    // the window is active again on a control that cannot have the focus, come up here: the
+    // neutral tab order decides. Tab and Shift+Tab themselves go through the input rules.
     bool focusNextPrevChild(bool next) override {
-        const TControl* from = nullptr;
-        for (const QWidget* widget = focusWidget(); widget != nullptr && from == nullptr;
-             widget = widget->parentWidget()) {
-            from = ControlOf(widget);
-        }
-        TControl* to = NextInTabOrder(form, from, !next);
+        TControl* to = NextInTabOrder(form, ControlContaining(focusWidget()), !next);
         if (to == nullptr) {
             return false;
         }
-        WidgetOf(*to)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        GiveFocus(*to, FocusEntry::Program);
         return true;
     }
 
@@ -139,6 +185,7 @@ private:
     }
 
     TForm& form;
+    KeyRouter keys{form, *this};
     // When the program restores the window before the window manager has reported it
     // minimised, the late report would leave the window minimised; it is restored again then.
     bool minimiseUnreported = false;
@@ -193,6 +240,14 @@ TForm::TForm(int clientWidth, int clientHeight)
 }
 
 TForm::~TForm() = default;
+
+void RouteKeys(const TForm& form, QWidget& widget) {
+    QObject* router = &static_cast<FormWidget&>(*WidgetOf(form)).Keys();
+    widget.installEventFilter(router);
+    for (QWidget* part : widget.findChildren<QWidget*>()) {
+        part->installEventFilter(router);
+    }
+}
 
 void TForm::ApplyCaption() {
     native->widget->setWindowTitle(ToQString(caption));

@@ -56,10 +56,7 @@ KeyStroke StrokeOf(const QKeyEvent& event) {
     return key;
 }
 
-std::optional<Arrow> PlainArrowOf(const QKeyEvent& event) {
-    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
-        return std::nullopt;
-    }
+std::optional<Arrow> ArrowOf(const QKeyEvent& event) {
     switch (event.key()) {
     case Qt::Key_Left:
         return Arrow::Left;
@@ -72,6 +69,17 @@ std::optional<Arrow> PlainArrowOf(const QKeyEvent& event) {
     default:
         return std::nullopt;
     }
+}
+
+KeyPress KeyPressOf(const QKeyEvent& event) {
+    KeyPress key;
+    key.stroke = StrokeOf(event);
+    // Qt reports Shift+Tab as a key of its own.
+    key.shift = event.modifiers().testFlag(Qt::ShiftModifier) || event.key() == Qt::Key_Backtab;
+    key.arrow = ArrowOf(event);
+    key.insert = event.key() == Qt::Key_Insert;
+    key.repeat = IsRepeatStroke(event);
+    return key;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/controls.h"
+#include "platform/input.h"
 #include "platform/rules.h"
 
 #include <QKeyEvent>
@@ -15,8 +16,11 @@ TShiftState ShiftOf(Qt::KeyboardModifiers modifiers);
 // A key press as the neutral rules see it.
 KeyStroke StrokeOf(const QKeyEvent& event);
 
-// The arrow key pressed without modifiers (the keypad's arrows included), or nothing.
-std::optional<Arrow> PlainArrowOf(const QKeyEvent& event);
+// The arrow key pressed (the keypad's arrows included), or nothing.
+std::optional<Arrow> ArrowOf(const QKeyEvent& event);
+
+// A key press as the input rules take it (platform/input.h).
+KeyPress KeyPressOf(const QKeyEvent& event);
 
 // Starts watching the application's key strokes, for IsRepeatStroke and ShortcutStrokeRepeats.
 void WatchKeyStrokes();

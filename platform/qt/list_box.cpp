@@ -1,24 +1,18 @@
-// TListBox: a QListWidget of lines. Ctrl+C (and the platform's other Copy keys) copies every
-// line, so the player can paste the whole listing beside the game; the context menu offers
-// that copy and the copy of the form's commands.
+// TListBox: a QListWidget of lines. Its copy keys (Ctrl+C, Ctrl+Insert) go through the input
+// rules (platform/input.h), which copy every line, so the player can paste the whole listing
+// beside the game; the context menu offers that copy and the copy of the form's commands.
 #include "platform/controls.h"
+#include "platform/input.h"
 #include "platform/qt/native.h"
 #include "platform/qt/text.h"
 #include "platform/rules.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QContextMenuEvent>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
 
 namespace platform {
 namespace {
-
-void CopyLines(const TListBox& list) {
-    QApplication::clipboard()->setText(ToDisplayLines(CopyText(list.Items().Lines())));
-}
 
 class ListWidget : public QListWidget {
 public:
@@ -28,15 +22,6 @@ public:
     }
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        if (event->matches(QKeySequence::Copy)) {
-            CopyLines(static_cast<const TListBox&>(*ControlOf(this)));
-            event->accept();
-            return;
-        }
-        QListWidget::keyPressEvent(event);
-    }
-
     void contextMenuEvent(QContextMenuEvent* event) override {
         auto& list = static_cast<TListBox&>(*ControlOf(this));
         if (list.CopyLinesCaption().empty() && list.CopyCommandsCaption().empty()) {

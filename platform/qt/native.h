@@ -5,6 +5,7 @@
 #include "platform/controls.h"
 #include "platform/forms.h"
 
+#include <QKeyEvent>
 #include <QWidget>
 #include <memory>
 
@@ -39,15 +40,25 @@ inline QWidget* WidgetOf(const TControl& control) {
 
 // The neutral control whose widget this is, or nullptr for a widget of no control.
 TControl* ControlOf(const QWidget* widget);
+// The control whose widget is this one or holds it (the spin field's own line edit), or nullptr.
+TControl* ControlContaining(const QWidget* widget);
 
 // How the focus came into a widget, as the neutral rules name it.
 FocusEntry EntryOf(Qt::FocusReason reason);
 
-// The focus has come into the widget: a line edit or a spin box selects its whole text when
-// EntrySelectsText says so for the entry.
-void EnterField(QWidget& widget, FocusEntry entry);
+// Selects the whole text of a line edit or a spin box.
+void SelectText(QWidget& widget);
 
-// Makes the native control of control, remembering which control the widget belongs to.
+// The text field takes a key's character as typed, the key filter having passed it: typed is
+// the key's own character or the one the filter put in its place. False when control is no
+// text field.
+bool TypeIntoField(TControl& control, QKeyEvent& event, char typed);
+
+// Every key that the widget or a widget of its own gets goes to the input rules first.
+void RouteKeys(const TForm& form, QWidget& widget);
+
+// Makes the native control of control, remembering which control the widget belongs to, and
+// routes its keys.
 std::unique_ptr<TControl::Native> MakeNative(TControl& control, QWidget* widget);
 
 // The control's widget as the class the back end made it of.

@@ -1,14 +1,17 @@
-// TSpinEdit: a QSpinBox that takes a digit, a sign or the decimal separator and beeps at
-// anything else printable; once it loses the focus it shows the number its text is read as.
+// TSpinEdit: a QSpinBox whose keys go through the input rules (platform/input.h): they step it
+// with Up and Down and refuse, with a beep, what it does not take; once it loses the focus it
+// shows the number its text is read as.
 #include "platform/controls.h"
-#include "platform/qt/keys.h"
+#include "platform/input.h"
 #include "platform/qt/native.h"
 #include "platform/qt/text.h"
 #include "platform/rules.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QSpinBox>
 
 namespace platform {
@@ -43,40 +46,18 @@ protected:
         }
     }
 
-    void keyPressEvent(QKeyEvent* event) override {
-        // A held Up or Down steps once for each of the keyboard's repeats, at the pace the
-        // player gave the keyboard: Qt itself would step twice on the first repeat and then
-        // at the pace of a timer of its own.
-        const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
-        if (arrow && event->isAutoRepeat()) {
-            QKeyEvent stroke(event->type(), event->key(), event->modifiers(), event->text());
-            QSpinBox::keyPressEvent(&stroke);
-            event->setAccepted(stroke.isAccepted());
-            return;
-        }
-        const char typed = TypedCharacter(StrokeOf(*event));
-        if (typed != 0 && !SpinTakes(typed, FromQString(locale().decimalPoint()))) {
-            QApplication::beep();
-            event->accept();
-            return;
-        }
-        QSpinBox::keyPressEvent(event);
-    }
-
-    // Qt selects the text itself on Tab and Shift+Tab, as the rule does; the rule adds the
-    // program's own focus and the accelerator.
+    // Qt selects the text itself on Tab and Shift+Tab; the rules say for every way in.
     void focusInEvent(QFocusEvent* event) override {
         QSpinBox::focusInEvent(event);
-        EnterField(*this, EntryOf(event->reason()));
+        if (FocusEntered(owner, EntryOf(event->reason()))) {
+            selectAll();
+        }
     }
 
     // However the field loses the focus (Tab, a click elsewhere, hidden by a page that an
     // accelerator showed), it shows the number the program reads from it from then on.
     void focusOutEvent(QFocusEvent* event) override {
-        if (const std::optional<int> shown =
-                SpinCorrection(FromQString(text()), owner.MinValue(), owner.MaxValue())) {
-            setValue(*shown);
-        }
+        FocusLeft(owner);
         QSpinBox::focusOutEvent(event);
     }
 
@@ -99,11 +80,32 @@ void TSpinEdit::SetMaxLength(int length) {
 }
 
 void TSpinEdit::ShowValue(int value) {
-    As<SpinWidget>(*this).setValue(value);
+    auto& spin = As<SpinWidget>(*this);
+    spin.setValue(value);
+    if (spin.hasFocus()) {
+        // As Qt's own step of the arrow keys does: the number shown is selected, so that a
+        // digit typed next replaces it, and a screen reader hears of the new value, which
+        // QSpinBox::setValue does not tell it.
+        spin.selectAll();
+        QAccessibleValueChangeEvent changed(&spin, spin.value());
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 rtl::AnsiString TSpinEdit::Text() const {
     return FromQString(As<SpinWidget>(*this).text());
+}
+
+} // namespace platform
+
+namespace platform {
+
+void Beep() {
+    QApplication::beep();
+}
+
+rtl::AnsiString DecimalSeparator() {
+    return FromQString(QLocale().decimalPoint());
 }
 
 } // namespace platform

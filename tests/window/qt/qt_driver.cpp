@@ -176,8 +176,39 @@ public:
         QTest::mouseClick(platform::WidgetOf(control), Qt::LeftButton);
     }
 
+    // The field's own context menu, opened as a right click opens it, and its Paste clicked.
     void PasteFromMenu(platform::TEdit& field) override {
-        static_cast<QLineEdit*>(platform::WidgetOf(field))->paste();
+        bool clicked = false;
+        QTimer picker;
+        picker.setInterval(0);
+        QObject::connect(&picker, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr) {
+                return;
+            }
+            picker.stop();
+            for (QAction* action : menu->actions()) {
+                // Qt's own entry, "&Paste" as translated, the keys after a tab.
+                if (action->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste") &&
+                    action->isEnabled()) {
+                    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                                      menu->actionGeometry(action).center());
+                    clicked = true;
+                    return;
+                }
+            }
+            menu->close();
+        });
+        picker.start();
+        QWidget* widget = platform::WidgetOf(field);
+        const QPoint centre = widget->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, centre, widget->mapToGlobal(centre));
+        QApplication::sendEvent(widget, &event);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return clicked || !picker.isActive(); }, kWaitMs))
+            << "no context menu opened";
+        picker.stop();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(clicked) << "the field's context menu offered no Paste";
     }
 
     void SetClipboard(std::string_view text) override {
