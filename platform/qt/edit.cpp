@@ -77,6 +77,13 @@ protected:
         }
     }
 
+    // A key that went down here and is released elsewhere (a held Tab's repeat) is not the
+    // field's any more.
+    void focusOutEvent(QFocusEvent* event) override {
+        QLineEdit::focusOutEvent(event);
+        FocusLeft(owner);
+    }
+
     // The keys that the input rules leave to Qt. Ctrl+V never comes here: the key filter
     // discards it.
     void keyPressEvent(QKeyEvent* event) override {

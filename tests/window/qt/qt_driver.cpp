@@ -161,12 +161,16 @@ public:
         }
     }
 
+    // The release goes where the keyboard's focus is by then, as a keyboard's does: a Tab's
+    // lands in the next field.
     void Press(Key key, platform::TShiftState shift) override {
-        QTest::keyClick(KeyTarget(), QtKey(key, shift), ModifiersOf(shift));
+        QTest::keyPress(KeyTarget(), QtKey(key, shift), ModifiersOf(shift));
+        QTest::keyRelease(KeyTarget(), QtKey(key, shift), ModifiersOf(shift));
     }
 
     void PressLetter(char letter, platform::TShiftState shift) override {
-        QTest::keyClick(KeyTarget(), Qt::Key(letter), ModifiersOf(shift));
+        QTest::keyPress(KeyTarget(), Qt::Key(letter), ModifiersOf(shift));
+        QTest::keyRelease(KeyTarget(), Qt::Key(letter), ModifiersOf(shift));
     }
 
     void KeyDown(char letter) override { QTest::keyPress(KeyTarget(), Qt::Key(letter)); }
