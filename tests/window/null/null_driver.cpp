@@ -8,6 +8,7 @@
 #include "platform/input.h"
 #include "platform/null/native.h"
 #include "rtl/utf16.h"
+#include "utf8.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -23,37 +24,6 @@ using Native = platform::TControl::Native;
 constexpr int kSpinArrowsWidth = 16;
 // A field's text starts this far inside its left edge.
 constexpr int kFieldMargin = 3;
-
-std::u16string Utf16(std::string_view utf8) {
-    std::u16string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto byte = static_cast<unsigned char>(utf8[i]);
-        char32_t code = byte;
-        std::size_t length = 1;
-        if (byte >= 0xF0) {
-            code = byte & 0x07;
-            length = 4;
-        } else if (byte >= 0xE0) {
-            code = byte & 0x0F;
-            length = 3;
-        } else if (byte >= 0xC0) {
-            code = byte & 0x1F;
-            length = 2;
-        }
-        for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k) {
-            code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        }
-        i += length;
-        if (code >= 0x10000) {
-            code -= 0x10000;
-            out += static_cast<char16_t>(0xD800 + (code >> 10));
-            out += static_cast<char16_t>(0xDC00 + (code & 0x3FF));
-        } else {
-            out += static_cast<char16_t>(code);
-        }
-    }
-    return out;
-}
 
 bool IsField(const TControl& control) {
     return dynamic_cast<const platform::TEdit*>(&control) != nullptr ||
@@ -538,7 +508,7 @@ public:
             return;
         }
         // Each character as an input method sends it, without a key.
-        for (const char c : rtl::FromUtf16(Utf16(stroke.character))) {
+        for (const char c : rtl::FromUtf16(Utf16FromUtf8(stroke.character))) {
             TControl* focused = window != nullptr ? Focused(*window) : nullptr;
             if (focused == nullptr || !IsField(*focused)) {
                 continue;
@@ -569,7 +539,7 @@ public:
         if (!IsField(control) || !MayTakeFocus(control)) {
             return;
         }
-        const rtl::AnsiString text = rtl::FromUtf16(Utf16(utf8));
+        const rtl::AnsiString text = rtl::FromUtf16(Utf16FromUtf8(utf8));
         if (platform::Pasted(control, text)) {
             return;
         }
@@ -579,7 +549,7 @@ public:
     }
 
     void SetClipboardUtf8(std::string_view utf8) override {
-        platform::null::Clipboard() = Utf16(utf8);
+        platform::null::Clipboard() = Utf16FromUtf8(utf8);
     }
 
     // OK is each box's only button: a click on it, Enter, Escape and Space all close it.

@@ -11,6 +11,7 @@
 #include "platform/input.h"
 #include "platform/web/native.h"
 #include "rtl/utf16.h"
+#include "utf8.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -68,37 +69,6 @@ std::string Utf8(std::string_view text) {
             out += static_cast<char>(0xE0 | (c >> 12));
             out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
             out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
-std::u16string Utf16(std::string_view utf8) {
-    std::u16string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto byte = static_cast<unsigned char>(utf8[i]);
-        char32_t code = byte;
-        std::size_t length = 1;
-        if (byte >= 0xF0) {
-            code = byte & 0x07;
-            length = 4;
-        } else if (byte >= 0xE0) {
-            code = byte & 0x0F;
-            length = 3;
-        } else if (byte >= 0xC0) {
-            code = byte & 0x1F;
-            length = 2;
-        }
-        for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k) {
-            code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        }
-        i += length;
-        if (code >= 0x10000) {
-            code -= 0x10000;
-            out += static_cast<char16_t>(0xD800 + (code >> 10));
-            out += static_cast<char16_t>(0xDC00 + (code & 0x3FF));
-        } else {
-            out += static_cast<char16_t>(code);
         }
     }
     return out;
@@ -239,9 +209,11 @@ public:
     void PasteFromMenu(platform::TEdit& /*field*/) override { Ask({"press", "Shift+Insert"}); }
 
     void SetClipboard(std::string_view text) override { Ask({"set-clipboard", Utf8(text)}); }
-    rtl::AnsiString Clipboard() override { return rtl::FromUtf16(Utf16(Ask({"clipboard"}))); }
+    rtl::AnsiString Clipboard() override {
+        return rtl::FromUtf16(Utf16FromUtf8(Ask({"clipboard"})));
+    }
     rtl::AnsiString ClipboardAsHeld() override {
-        return rtl::FromUtf16(Utf16(Ask({"clipboard-as-held"})));
+        return rtl::FromUtf16(Utf16FromUtf8(Ask({"clipboard-as-held"})));
     }
     std::string_view NativeLineEnd() override { return "\n"; }
 
@@ -270,7 +242,7 @@ public:
     rtl::AnsiString HintOver(platform::TForm& form, platform::TControl* control) override {
         const std::string lines =
             Ask({"hint", control != nullptr ? Element(*control) : Element(form)});
-        rtl::AnsiString hint = rtl::FromUtf16(Utf16(lines));
+        rtl::AnsiString hint = rtl::FromUtf16(Utf16FromUtf8(lines));
         for (char& c : hint) {
             if (c == '\n') {
                 c = platform::kLineBreak;
@@ -422,7 +394,9 @@ public:
     bool MessageBoxOpen() override { return Ask({"box-open"}) == "yes"; }
 
 private:
-    static rtl::AnsiString Narrow(const std::string& utf8) { return rtl::FromUtf16(Utf16(utf8)); }
+    static rtl::AnsiString Narrow(const std::string& utf8) {
+        return rtl::FromUtf16(Utf16FromUtf8(utf8));
+    }
 
     // A character that no key of the browser's keyboard (US English) types, such as an accented
     // letter: it arrives as an input method sends it, without any key going down or up.
@@ -479,11 +453,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void rovidex_driver_box_opened() {
             from = unit + 1;
         }
         fields.push_back(boxes.substr(from, end - from));
-        const WindowDriver::OpenedMessage opened{
-            {fields[0] == "1", rtl::FromUtf16(Utf16(fields[4])), rtl::FromUtf16(Utf16(fields[3]))},
-            true,
-            fields[1] == "1",
-            rtl::FromUtf16(Utf16(fields[2]))};
+        const WindowDriver::OpenedMessage opened{{fields[0] == "1",
+                                                  rtl::FromUtf16(Utf16FromUtf8(fields[4])),
+                                                  rtl::FromUtf16(Utf16FromUtf8(fields[3]))},
+                                                 true,
+                                                 fields[1] == "1",
+                                                 rtl::FromUtf16(Utf16FromUtf8(fields[2]))};
         if (boxWatcher != nullptr) {
             (*boxWatcher)(opened);
         } else {
