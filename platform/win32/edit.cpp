@@ -1,7 +1,8 @@
-// TEdit: an EDIT window whose typed characters pass the program's key filter first, and whose
-// text arriving otherwise (pasting, dropping, the context menu) is taken only when the field's
-// new text passes the program's check.
+// TEdit: an EDIT window. Its keys and typed characters go through the input rules in the
+// message loop (platform/input.h), and the text changed otherwise (pasting, dropping,
+// cutting, undoing) is kept only when they take it.
 #include "platform/controls.h"
+#include "platform/input.h"
 #include "platform/rules.h"
 #include "platform/win32/keys.h"
 #include "platform/win32/native.h"
@@ -47,21 +48,6 @@ bool IsTyping(UINT message, WPARAM wParam) {
     return message == WM_CHAR && (wParam >= 0x20 || wParam == kBackspace);
 }
 
-// Runs the key filter on a typed character; false when the filter discarded it. A character
-// the filter changed goes on as the new one.
-bool PassesKeyFilter(TEdit& edit, WPARAM& wParam) {
-    const wchar_t typed[1] = {static_cast<wchar_t>(wParam)};
-    const char asTyped = Narrow(std::wstring_view(typed, 1)).front();
-    const std::optional<char> key = FilterTyped(edit, asTyped);
-    if (!key) {
-        return false;
-    }
-    if (*key != asTyped) {
-        wParam = Widen(std::string_view(&*key, 1)).front();
-    }
-    return true;
-}
-
 // Handles the message, then takes a text change back when it did not come from typing and the
 // new text fails the check, and tells the program of a change it keeps.
 LRESULT WithTextRules(TEdit& edit, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -79,7 +65,7 @@ LRESULT WithTextRules(TEdit& edit, HWND window, UINT message, WPARAM wParam, LPA
     const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
     const std::wstring after = WindowText(window);
     bool kept = after != before;
-    if (kept && !IsTyping(message, wParam) && peer.textFilter && !peer.textFilter(Narrow(after))) {
+    if (kept && !TakesText(edit, Narrow(after), IsTyping(message, wParam))) {
         SetWindowTextW(window, before.c_str());
         SendMessageW(window, EM_SETSEL, selectionStart, static_cast<LPARAM>(selectionEnd));
         kept = false;
@@ -87,7 +73,7 @@ LRESULT WithTextRules(TEdit& edit, HWND window, UINT message, WPARAM wParam, LPA
     --peer.editDepth;
 
     if (kept) {
-        edit.TextChanged();
+        TextChanged(edit);
     }
     return result;
 }
@@ -108,28 +94,13 @@ LRESULT CALLBACK EditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
     }
     case WM_SETFOCUS: {
         const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
-        EnterField(window);
+        EnterField(edit);
         return result;
     }
     case WM_LBUTTONDOWN: {
         // The click takes the focus once it has put the caret where it landed.
         const FocusEntering entering(FocusEntry::Pointer);
         return WithTextRules(edit, window, message, wParam, lParam);
-    }
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-        edit.KeyWentDown();
-        break;
-    case WM_CHAR:
-        if (!PassesKeyFilter(edit, wParam)) {
-            return 0;
-        }
-        break;
-    case WM_KEYUP:
-    case WM_SYSKEYUP: {
-        const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
-        edit.KeyWentUp(static_cast<std::uint16_t>(wParam), CurrentShift());
-        return result;
     }
     case WM_NCDESTROY:
         RemoveWindowSubclass(window, EditProcedure, 0);
@@ -161,10 +132,6 @@ void TEdit::SetText(const rtl::AnsiString& text) {
 
 void TEdit::SetMaxLength(int length) {
     SendMessageW(native->window, EM_SETLIMITTEXT, static_cast<WPARAM>(length), 0);
-}
-
-void TEdit::SetTextFilter(std::function<bool(const rtl::AnsiString&)> accepts) {
-    win32::PeerOf<win32::EditPeer>(*this).textFilter = std::move(accepts);
 }
 
 } // namespace platform

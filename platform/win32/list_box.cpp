@@ -1,10 +1,9 @@
-// TListBox: a LISTBOX of lines. Ctrl+C (and Ctrl+Insert) copies every line, so the player can
-// paste the whole listing beside the game; the context menu offers that copy and the copy of
-// the form's commands.
+// TListBox: a LISTBOX of lines. Ctrl+C (and Ctrl+Insert) copies every line through the input
+// rules (platform/input.h), so the player can paste the whole listing beside the game; the
+// context menu offers that copy and the copy of the form's commands.
 #include "platform/controls.h"
+#include "platform/input.h"
 #include "platform/rules.h"
-#include "platform/win32/clipboard.h"
-#include "platform/win32/keys.h"
 #include "platform/win32/native.h"
 #include "platform/win32/text.h"
 
@@ -33,10 +32,6 @@ int LineCount(HWND list) {
     return count == LB_ERR ? 0 : static_cast<int>(count);
 }
 
-void CopyAllLines(HWND list, const TListBox& control) {
-    PutOnClipboard(list, WidenLines(CopyText(control.Items().Lines())));
-}
-
 // The context menu at the point of a right click, or under the list's top left corner when a
 // key (Shift+F10, the menu key) asked for it.
 void ShowMenu(HWND list, TListBox& control, LPARAM at) {
@@ -53,7 +48,7 @@ void ShowMenu(HWND list, TListBox& control, LPARAM at) {
         TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, point.x, point.y, 0, list, nullptr));
     DestroyMenu(menu);
     if (chosen == kCopyLines) {
-        CopyAllLines(list, control);
+        CopyLines(control);
     } else if (chosen == kCopyCommands) {
         CopyCommands(control.Owner());
     }
@@ -97,17 +92,6 @@ void FitSideways(HWND list) {
 LRESULT CALLBACK ListProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                UINT_PTR /*id*/, DWORD_PTR /*data*/) {
     switch (message) {
-    case WM_KEYDOWN: {
-        const TShiftState shift = CurrentShift();
-        const bool ctrlOnly = shift == static_cast<std::uint8_t>(TShiftFlag::ssCtrl);
-        if (ctrlOnly && (wParam == 'C' || wParam == VK_INSERT)) {
-            if (const auto* control = dynamic_cast<const TListBox*>(ControlOf(window))) {
-                CopyAllLines(window, *control);
-            }
-            return 0;
-        }
-        break;
-    }
     case WM_CONTEXTMENU:
         if (auto* control = dynamic_cast<TListBox*>(ControlOf(window));
             control != nullptr &&

@@ -30,7 +30,6 @@ struct TForm::Native {
     int clientHeight = 0;
     std::wstring hintLines;          // the hint as the tooltip shows it, CR LF between lines
     std::vector<TControl*> controls; // in the order they were made
-    KeptFocus savedFocus;            // who gets the focus back when the window is active again
     bool centred = false;
     bool minimised = false; // the window system last reported the window minimised
     // As the form gave them to the accessibility service.
@@ -75,9 +74,8 @@ struct ButtonPeer final : TControl::Native {
 
 struct EditPeer final : TControl::Native {
     using Native::Native;
-    // The check of text that does not arrive by typing, and the depth of the edit's own
-    // message handling, so the check runs once around the outermost message.
-    std::function<bool(const rtl::AnsiString&)> textFilter;
+    // The depth of the edit's own message handling, so that the text's check runs once around
+    // the outermost message.
     int editDepth = 0;
 };
 
@@ -126,9 +124,9 @@ private:
     std::optional<FocusEntry> outer;
 };
 
-// A text field has taken the focus: it selects its whole text when the entry under way asks
-// for that.
-void EnterField(HWND field);
+// A field (the edit, the spin field) has taken the focus: it selects its whole text when the
+// input rules say so for the entry under way.
+void EnterField(TControl& field);
 
 // Ends a mouse press the window is tracking (its capture and repeat timers).
 void DropPress(HWND window);
@@ -153,8 +151,9 @@ HWND MessageOwner();
 // over the message owner, and gives the focus back to the control that had it.
 void ShowMessageBox(const std::wstring& text, const std::wstring& title, UINT icon);
 
-// Handles one message as the program's message loop does: accelerators, then the dialog
-// manager's keyboard handling (Tab, arrows, Enter), then translation and dispatch.
+// Handles one message as the program's message loop does: a key or a character goes to the
+// input rules first (platform/input.h), then to the dialog manager's keyboard handling, then
+// to translation and dispatch; a key's release goes to the input rules once it is handled.
 void ProcessMessage(MSG& message);
 
 // Registers the window classes and initialises the common controls; safe to call again.

@@ -1,9 +1,9 @@
-// TSpinEdit: an EDIT with UP-DOWN arrows beside it. The arrows and the Up and Down keys step
-// the number within its bounds; the field takes one digit, sign or decimal separator and
-// beeps at anything else printable, and once it loses the focus it shows the number its text
-// is read as (SpinCorrection): the nearest bound for a number outside them, the lower bound
-// for an emptied field or a lone sign.
+// TSpinEdit: an EDIT with UP-DOWN arrows beside it. The arrows step the number within its
+// bounds; the Up and Down keys and the typed characters go through the input rules in the
+// message loop (platform/input.h), and so does the field losing the focus, after which it shows
+// the number its text is read as.
 #include "platform/controls.h"
+#include "platform/input.h"
 #include "platform/rules.h"
 #include "platform/win32/keys.h"
 #include "platform/win32/native.h"
@@ -14,25 +14,6 @@
 namespace platform {
 namespace win32 {
 namespace {
-
-std::wstring DecimalSeparator() {
-    wchar_t separator[8] = {};
-    if (GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8) <= 1) {
-        return L".";
-    }
-    return separator;
-}
-
-bool MayBeTyped(wchar_t typed) {
-    const wchar_t character[1] = {typed};
-    return SpinTakes(Narrow(std::wstring_view(character, 1)).front(), Narrow(DecimalSeparator()));
-}
-
-void ShowValueRead(TSpinEdit& spin) {
-    if (const auto value = SpinCorrection(spin.Text(), spin.MinValue(), spin.MaxValue())) {
-        spin.SetValue(*value);
-    }
-}
 
 LRESULT CALLBACK SpinFieldProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                     UINT_PTR /*id*/, DWORD_PTR data) {
@@ -50,7 +31,7 @@ LRESULT CALLBACK SpinFieldProcedure(HWND window, UINT message, WPARAM wParam, LP
     }
     case WM_SETFOCUS: {
         const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
-        EnterField(window);
+        EnterField(spin);
         return result;
     }
     case WM_LBUTTONDOWN: {
@@ -58,17 +39,11 @@ LRESULT CALLBACK SpinFieldProcedure(HWND window, UINT message, WPARAM wParam, LP
         const FocusEntering entering(FocusEntry::Pointer);
         return DefSubclassProc(window, message, wParam, lParam);
     }
-    case WM_CHAR:
-        if (!MayBeTyped(static_cast<wchar_t>(wParam))) {
-            MessageBeep(MB_OK);
-            return 0;
-        }
-        break;
     case WM_KILLFOCUS: {
         // Also when the field loses the focus because it is hidden: a page that an accelerator
         // changed while the field had the focus.
         const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
-        ShowValueRead(spin);
+        FocusLeft(spin);
         return result;
     }
     case WM_NCDESTROY:
@@ -91,10 +66,9 @@ TSpinEdit::TSpinEdit(TForm* form) : TControl(form) {
                                        0, parent, nullptr, instance, nullptr);
     // The arrows write the number into the field themselves; they are placed beside it by the
     // layout rather than aligned by the control, so the pair keeps the spin field's bounds.
-    const HWND arrows =
-        CreateWindowExW(0, UPDOWN_CLASSW, L"",
-                        WS_CHILD | WS_VISIBLE | UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS,
-                        0, 0, 0, 0, parent, nullptr, instance, nullptr);
+    const HWND arrows = CreateWindowExW(0, UPDOWN_CLASSW, L"",
+                                        WS_CHILD | WS_VISIBLE | UDS_SETBUDDYINT | UDS_NOTHOUSANDS,
+                                        0, 0, 0, 0, parent, nullptr, instance, nullptr);
     native = std::make_unique<win32::SpinEditPeer>(*this, field, arrows);
     SendMessageW(arrows, UDM_SETBUDDY, reinterpret_cast<WPARAM>(field), 0);
     ApplyRange();
