@@ -26,6 +26,18 @@ LRESULT CALLBACK ButtonProcedure(HWND window, UINT message, WPARAM wParam, LPARA
                                  UINT_PTR /*id*/, DWORD_PTR data) {
     auto& button = *reinterpret_cast<TButton*>(data);
     switch (message) {
+    case WM_GETDLGCODE: {
+        // The arrows that the input rules leave to the toolkit (with a modifier) do nothing on
+        // a button: the dialog manager's own arrow rule would walk the stacking order, labels
+        // included, and leave the focus on a label.
+        LRESULT code = DefSubclassProc(window, message, wParam, lParam);
+        const auto* pending = reinterpret_cast<const MSG*>(lParam);
+        if (pending != nullptr && pending->message == WM_KEYDOWN && pending->wParam >= VK_LEFT &&
+            pending->wParam <= VK_DOWN) {
+            code |= DLGC_WANTARROWS;
+        }
+        return code;
+    }
     case WM_LBUTTONDOWN:
         PeerOf<ButtonPeer>(button).pressing = Gesture::Click(1);
         break;
