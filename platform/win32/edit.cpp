@@ -1,6 +1,7 @@
 // TEdit: an EDIT window. Its keys and typed characters go through the input rules in the
-// message loop (platform/input.h), and the text changed otherwise (pasting, dropping,
-// cutting, undoing) is kept only when they take it.
+// message loop (platform/input.h); a whole text pasted goes to them before the EDIT inserts
+// it, and the text changed otherwise (dropping, cutting, undoing) is kept only when they take
+// it.
 #include "platform/controls.h"
 #include "platform/input.h"
 #include "platform/rules.h"
@@ -9,6 +10,7 @@
 #include "platform/win32/text.h"
 
 #include <commctrl.h>
+#include <ole2.h>
 
 namespace platform {
 namespace win32 {
@@ -48,6 +50,87 @@ bool IsTyping(UINT message, WPARAM wParam) {
     return message == WM_CHAR && (wParam >= 0x20 || wParam == kBackspace);
 }
 
+// The text that a clipboard or a drag holds as Unicode, in code page 1252.
+rtl::AnsiString TextIn(HGLOBAL memory) {
+    std::wstring text;
+    if (const auto* held = static_cast<const wchar_t*>(GlobalLock(memory))) {
+        text = held;
+        GlobalUnlock(memory);
+    }
+    return Narrow(text);
+}
+
+// The clipboard's text; empty when it holds none.
+rtl::AnsiString ClipboardText(HWND owner) {
+    rtl::AnsiString text;
+    if (OpenClipboard(owner)) {
+        if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+            text = TextIn(data);
+        }
+        CloseClipboard();
+    }
+    return text;
+}
+
+// The OLE IDs of the drop target's interfaces, as Windows' headers give them; defined here, as
+// the accessibility service's are, rather than with every interface ID of Windows.
+constexpr IID kUnknownInterface{
+    0x00000000, 0x0000, 0x0000, {0xc0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+constexpr IID kDropTargetInterface{
+    0x00000122, 0x0000, 0x0000, {0xc0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+
+FORMATETC UnicodeText() {
+    return {CF_UNICODETEXT, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+}
+
+} // namespace
+
+// Text dragged from another program onto the field goes to the input rules whole, as a paste
+// does. The EDIT takes no drop of its own, so a text that the rules leave to the toolkit is
+// refused.
+class FieldDropTarget final : public IDropTarget {
+public:
+    explicit FieldDropTarget(TEdit& field) : edit(field) {}
+
+    STDMETHODIMP QueryInterface(REFIID iid, void** object) override {
+        const bool known =
+            IsEqualIID(iid, kUnknownInterface) || IsEqualIID(iid, kDropTargetInterface);
+        *object = known ? static_cast<IDropTarget*>(this) : nullptr;
+        return known ? S_OK : E_NOINTERFACE;
+    }
+    // Lives as long as the field's peer, which revokes it before the window goes.
+    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
+    STDMETHODIMP_(ULONG) Release() override { return 1; }
+
+    STDMETHODIMP DragEnter(IDataObject* data, DWORD /*keys*/, POINTL at, DWORD* effect) override {
+        FORMATETC format = UnicodeText();
+        accepts = data->QueryGetData(&format) == S_OK && edit.Enabled();
+        return DragOver(0, at, effect);
+    }
+    STDMETHODIMP DragOver(DWORD /*keys*/, POINTL /*at*/, DWORD* effect) override {
+        *effect = accepts ? DROPEFFECT_COPY : DROPEFFECT_NONE;
+        return S_OK;
+    }
+    STDMETHODIMP DragLeave() override { return S_OK; }
+    STDMETHODIMP Drop(IDataObject* data, DWORD /*keys*/, POINTL /*at*/, DWORD* effect) override {
+        FORMATETC format = UnicodeText();
+        STGMEDIUM medium{};
+        bool taken = false;
+        if (accepts && SUCCEEDED(data->GetData(&format, &medium))) {
+            taken = Pasted(edit, TextIn(medium.hGlobal));
+            ReleaseStgMedium(&medium);
+        }
+        *effect = taken ? DROPEFFECT_COPY : DROPEFFECT_NONE;
+        return S_OK;
+    }
+
+private:
+    TEdit& edit;
+    bool accepts = false;
+};
+
+namespace {
+
 // Handles the message, then takes a text change back when it did not come from typing and the
 // new text fails the check, and tells the program of a change it keeps.
 LRESULT WithTextRules(TEdit& edit, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -55,6 +138,7 @@ LRESULT WithTextRules(TEdit& edit, HWND window, UINT message, WPARAM wParam, LPA
     if (peer.editDepth > 0 || LeavesTextAlone(message)) {
         return DefSubclassProc(window, message, wParam, lParam);
     }
+    peer.pasteTaken = false;
     const std::wstring before = WindowText(window);
     DWORD selectionStart = 0;
     DWORD selectionEnd = 0;
@@ -64,7 +148,8 @@ LRESULT WithTextRules(TEdit& edit, HWND window, UINT message, WPARAM wParam, LPA
     ++peer.editDepth;
     const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
     const std::wstring after = WindowText(window);
-    bool kept = after != before;
+    // A paste that the input rules took has run the field's rules already.
+    bool kept = after != before && !peer.pasteTaken;
     if (kept && !TakesText(edit, Narrow(after), IsTyping(message, wParam))) {
         SetWindowTextW(window, before.c_str());
         SendMessageW(window, EM_SETSEL, selectionStart, static_cast<LPARAM>(selectionEnd));
@@ -102,6 +187,23 @@ LRESULT CALLBACK EditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
         const FocusEntering entering(FocusEntry::Pointer);
         return WithTextRules(edit, window, message, wParam, lParam);
     }
+    case WM_KEYDOWN:
+        // Shift+Insert pastes through WM_PASTE, as the context menu's Paste does, where the
+        // EDIT might paste without it.
+        if (wParam == VK_INSERT &&
+            CurrentShift() == static_cast<TShiftState>(TShiftFlag::ssShift)) {
+            SendMessageW(window, WM_PASTE, 0, 0);
+            return 0;
+        }
+        break;
+    case WM_PASTE:
+        // Shift+Insert and the context menu's Paste: the whole text, before the field's
+        // length limit cuts it.
+        if (Pasted(edit, ClipboardText(window))) {
+            PeerOf<EditPeer>(edit).pasteTaken = true;
+            return 0;
+        }
+        break;
     case WM_NCDESTROY:
         RemoveWindowSubclass(window, EditProcedure, 0);
         return DefSubclassProc(window, message, wParam, lParam);
@@ -112,6 +214,25 @@ LRESULT CALLBACK EditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
 }
 
 } // namespace
+
+void EditPeer::AcceptDrops() {
+    // Drag and drop needs OLE on the thread, once.
+    static const bool ole = SUCCEEDED(OleInitialize(nullptr));
+    if (!ole) {
+        return;
+    }
+    drops = std::make_unique<FieldDropTarget>(static_cast<TEdit&>(control));
+    if (FAILED(RegisterDragDrop(window, drops.get()))) {
+        drops.reset();
+    }
+}
+
+EditPeer::~EditPeer() {
+    if (drops) {
+        RevokeDragDrop(window);
+    }
+}
+
 } // namespace win32
 
 TEdit::TEdit(TForm* form) : TControl(form) {
@@ -119,6 +240,7 @@ TEdit::TEdit(TForm* form) : TControl(form) {
         WS_EX_CLIENTEDGE, WC_EDITW, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0,
         0, 0, form->GetNative().window, nullptr, GetModuleHandleW(nullptr), nullptr);
     native = std::make_unique<win32::EditPeer>(*this, window);
+    win32::PeerOf<win32::EditPeer>(*this).AcceptDrops();
     SetWindowSubclass(window, win32::EditProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
 }
 

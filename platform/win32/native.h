@@ -6,6 +6,7 @@
 #include "platform/forms.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -72,11 +73,19 @@ struct ButtonPeer final : TControl::Native {
     Gesture pressing = Gesture::Click(1);
 };
 
+class FieldDropTarget;
+
 struct EditPeer final : TControl::Native {
     using Native::Native;
+    ~EditPeer() override;
+    // Text dragged from another program onto the field goes to the input rules.
+    void AcceptDrops();
+    std::unique_ptr<FieldDropTarget> drops;
     // The depth of the edit's own message handling, so that the text's check runs once around
-    // the outermost message.
+    // the outermost message; and whether the input rules took a paste meanwhile, which they
+    // reported themselves.
     int editDepth = 0;
+    bool pasteTaken = false;
 };
 
 // The spin field is two windows: its edit, which takes the focus and the text, and the
