@@ -18,19 +18,29 @@ namespace platform {
 namespace win32 {
 namespace {
 
+// The class's own procedure, under the kind's (ReplaceProcedure).
+WNDPROC classProcedure = nullptr;
+
+LRESULT ClassProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return CallWindowProcW(classProcedure, window, message, wParam, lParam);
+}
+
 bool IsPushed(HWND window) {
     return (SendMessageW(window, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0;
 }
 
-LRESULT CALLBACK ButtonProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                 UINT_PTR /*id*/, DWORD_PTR data) {
-    auto& button = *reinterpret_cast<TButton*>(data);
+LRESULT CALLBACK ButtonProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* attached = AttachedTo<TButton>(window);
+    if (attached == nullptr) {
+        return ClassProcedure(window, message, wParam, lParam);
+    }
+    TButton& button = *attached;
     switch (message) {
     case WM_GETDLGCODE: {
         // The arrows that the input rules leave to the toolkit (with a modifier) do nothing on
         // a button: the dialog manager's own arrow rule would walk the stacking order, labels
         // included, and leave the focus on a label.
-        LRESULT code = DefSubclassProc(window, message, wParam, lParam);
+        LRESULT code = ClassProcedure(window, message, wParam, lParam);
         const auto* pending = reinterpret_cast<const MSG*>(lParam);
         if (pending != nullptr && pending->message == WM_KEYDOWN && pending->wParam >= VK_LEFT &&
             pending->wParam <= VK_DOWN) {
@@ -46,7 +56,7 @@ LRESULT CALLBACK ButtonProcedure(HWND window, UINT message, WPARAM wParam, LPARA
         // A click that will press nothing takes no focus either: the button takes it as it
         // goes down, away from where the first click's page had put it.
         const HWND before = GetFocus();
-        const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+        const LRESULT result = ClassProcedure(window, message, wParam, lParam);
         if (!GesturePresses(Gesture::Click(2)) && before != nullptr && before != window &&
             IsWindowVisible(before) && IsWindowEnabled(before)) {
             SetFocus(before);
@@ -61,13 +71,10 @@ LRESULT CALLBACK ButtonProcedure(HWND window, UINT message, WPARAM wParam, LPARA
             PeerOf<ButtonPeer>(button).pressing = Gesture::Key(IsAutoRepeat(lParam));
         }
         break;
-    case WM_NCDESTROY:
-        RemoveWindowSubclass(window, ButtonProcedure, 0);
-        break;
     default:
         break;
     }
-    return DefSubclassProc(window, message, wParam, lParam);
+    return ClassProcedure(window, message, wParam, lParam);
 }
 
 } // namespace
@@ -83,8 +90,9 @@ TButton::TButton(TForm* form) : TControl(form) {
     const HWND window = CreateWindowExW(
         0, WC_BUTTONW, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0,
         form->GetNative().window, nullptr, GetModuleHandleW(nullptr), nullptr);
+    win32::ReplaceProcedure(window, win32::ButtonProcedure, win32::classProcedure);
     native = std::make_unique<win32::ButtonPeer>(*this, window);
-    SetWindowSubclass(window, win32::ButtonProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
+    win32::Attach(window, this);
 }
 
 void TButton::ApplyCaption() {

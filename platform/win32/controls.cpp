@@ -120,6 +120,18 @@ void EnterField(TControl& field) {
     }
 }
 
+void ReplaceProcedure(HWND window, WNDPROC procedure, WNDPROC& original) {
+    const auto previous = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
+    if (original == nullptr) {
+        original = previous;
+    }
+}
+
+void Attach(HWND window, const void* object) {
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(object));
+}
+
 void DropPress(HWND window) {
     // A press that began while the control was shown ends with it: the spin field's arrows
     // would otherwise go on stepping the hidden field from their repeat timer.
@@ -253,6 +265,8 @@ TControl::Native::~Native() {
     if (GetFocus() == window) {
         ::SetFocus(form.window);
     }
+    // What the window hears as it goes reaches its class alone: the control is no longer whole.
+    win32::Attach(window, nullptr);
     win32::ReleasePart(*this, window);
 }
 

@@ -16,6 +16,13 @@ namespace platform {
 namespace win32 {
 namespace {
 
+// The class's own procedure, under the kind's (ReplaceProcedure).
+WNDPROC classProcedure = nullptr;
+
+LRESULT ClassProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return CallWindowProcW(classProcedure, window, message, wParam, lParam);
+}
+
 // Messages that only read or draw the field; the check around text changes skips them.
 bool LeavesTextAlone(UINT message) {
     switch (message) {
@@ -136,7 +143,7 @@ namespace {
 LRESULT WithTextRules(TEdit& edit, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto& peer = PeerOf<EditPeer>(edit);
     if (peer.editDepth > 0 || LeavesTextAlone(message)) {
-        return DefSubclassProc(window, message, wParam, lParam);
+        return ClassProcedure(window, message, wParam, lParam);
     }
     peer.pasteTaken = false;
     const std::wstring before = WindowText(window);
@@ -146,7 +153,7 @@ LRESULT WithTextRules(TEdit& edit, HWND window, UINT message, WPARAM wParam, LPA
                  reinterpret_cast<LPARAM>(&selectionEnd));
 
     ++peer.editDepth;
-    const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+    const LRESULT result = ClassProcedure(window, message, wParam, lParam);
     const std::wstring after = WindowText(window);
     // A paste that the input rules took has run the field's rules already.
     bool kept = after != before && !peer.pasteTaken;
@@ -163,22 +170,25 @@ LRESULT WithTextRules(TEdit& edit, HWND window, UINT message, WPARAM wParam, LPA
     return result;
 }
 
-LRESULT CALLBACK EditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                               UINT_PTR /*id*/, DWORD_PTR data) {
-    auto& edit = *reinterpret_cast<TEdit*>(data);
+LRESULT CALLBACK EditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* attached = AttachedTo<TEdit>(window);
+    if (attached == nullptr) {
+        return ClassProcedure(window, message, wParam, lParam);
+    }
+    TEdit& edit = *attached;
     switch (message) {
     case WM_GETDLGCODE: {
         // Enter and Escape type characters here, which the key filter sees, rather than
         // pressing a default or cancel button. The dialog manager leaves the text's selection
         // alone: the field selects it as the focus enters (EnterField).
-        LRESULT code = DefSubclassProc(window, message, wParam, lParam) & ~DLGC_HASSETSEL;
+        LRESULT code = ClassProcedure(window, message, wParam, lParam) & ~DLGC_HASSETSEL;
         if (AsksFor(lParam, VK_RETURN, kEnter) || AsksFor(lParam, VK_ESCAPE, kEscape)) {
             code |= DLGC_WANTMESSAGE;
         }
         return code;
     }
     case WM_SETFOCUS: {
-        const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+        const LRESULT result = ClassProcedure(window, message, wParam, lParam);
         EnterField(edit);
         return result;
     }
@@ -205,8 +215,7 @@ LRESULT CALLBACK EditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
         }
         break;
     case WM_NCDESTROY:
-        RemoveWindowSubclass(window, EditProcedure, 0);
-        return DefSubclassProc(window, message, wParam, lParam);
+        return ClassProcedure(window, message, wParam, lParam);
     default:
         break;
     }
@@ -239,9 +248,10 @@ TEdit::TEdit(TForm* form) : TControl(form) {
     const HWND window = CreateWindowExW(
         WS_EX_CLIENTEDGE, WC_EDITW, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0,
         0, 0, form->GetNative().window, nullptr, GetModuleHandleW(nullptr), nullptr);
+    win32::ReplaceProcedure(window, win32::EditProcedure, win32::classProcedure);
     native = std::make_unique<win32::EditPeer>(*this, window);
     win32::PeerOf<win32::EditPeer>(*this).AcceptDrops();
-    SetWindowSubclass(window, win32::EditProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
+    win32::Attach(window, this);
 }
 
 rtl::AnsiString TEdit::Text() const {

@@ -15,6 +15,13 @@ namespace platform {
 namespace win32 {
 namespace {
 
+// The class's own procedure, under the kind's (ReplaceProcedure).
+WNDPROC classProcedure = nullptr;
+
+LRESULT ClassProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return CallWindowProcW(classProcedure, window, message, wParam, lParam);
+}
+
 std::wstring LineAt(HWND list, int index) {
     const auto length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
     if (length == LB_ERR) {
@@ -89,30 +96,28 @@ void FitSideways(HWND list) {
     }
 }
 
-LRESULT CALLBACK ListProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                               UINT_PTR /*id*/, DWORD_PTR /*data*/) {
+LRESULT CALLBACK ListProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* list = AttachedTo<TListBox>(window);
+    if (list == nullptr) {
+        return ClassProcedure(window, message, wParam, lParam);
+    }
     switch (message) {
     case WM_CONTEXTMENU:
-        if (auto* control = dynamic_cast<TListBox*>(ControlOf(window));
-            control != nullptr &&
-            !(control->CopyLinesCaption().empty() && control->CopyCommandsCaption().empty())) {
-            ShowMenu(window, *control, lParam);
+        if (!(list->CopyLinesCaption().empty() && list->CopyCommandsCaption().empty())) {
+            ShowMenu(window, *list, lParam);
             return 0;
         }
         break;
     case WM_SETFONT:
     case WM_SIZE: {
-        const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+        const LRESULT result = ClassProcedure(window, message, wParam, lParam);
         FitSideways(window);
         return result;
     }
-    case WM_NCDESTROY:
-        RemoveWindowSubclass(window, ListProcedure, 0);
-        break;
     default:
         break;
     }
-    return DefSubclassProc(window, message, wParam, lParam);
+    return ClassProcedure(window, message, wParam, lParam);
 }
 
 } // namespace
@@ -124,8 +129,9 @@ TListBox::TListBox(TForm* form) : TControl(form) {
                                             WS_HSCROLL | LBS_NOINTEGRALHEIGHT | LBS_NOTIFY,
                                         0, 0, 0, 0, form->GetNative().window, nullptr,
                                         GetModuleHandleW(nullptr), nullptr);
+    win32::ReplaceProcedure(window, win32::ListProcedure, win32::classProcedure);
     native = std::make_unique<Native>(*this, window);
-    SetWindowSubclass(window, win32::ListProcedure, 0, 0);
+    win32::Attach(window, this);
 }
 
 void TListBox::ApplyItemHeight() {

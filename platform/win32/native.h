@@ -97,6 +97,18 @@ struct SpinEditPeer final : TControl::Native {
     HWND arrows;
 };
 
+// Each kind of control has a window procedure of its own, put in place of its class's: the
+// class's procedure is kept once for the kind, in original, which the kind's procedure calls
+// with CallWindowProcW, and the control's own object is kept in the window's GWLP_USERDATA, so
+// that a message finds both without a look-up in the window's properties. Replaced right after
+// the window is made, before anything else subclasses it (the hint's tooltip does); until
+// Attach, the kind's procedure hands every message to the class's.
+void ReplaceProcedure(HWND window, WNDPROC procedure, WNDPROC& original);
+void Attach(HWND window, const void* object);
+template <class T> T* AttachedTo(HWND window) {
+    return reinterpret_cast<T*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
 // The control's peer as the kind its back end made it.
 template <class Peer> Peer& PeerOf(const TControl& control) {
     return static_cast<Peer&>(control.GetNative());
