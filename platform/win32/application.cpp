@@ -1,11 +1,12 @@
-// The application object and the program's message loop. Each message is handled as a dialog
-// box's loop would, with the program's own rules first: Ctrl+Shift+C's copy of the commands
-// and the accelerators of the captions and buttons, then the dialog manager's keyboard
-// handling, then the ordinary translation and dispatch.
+// The application object and the program's message loop. Each key and character goes to the
+// input rules first (platform/input.h), which decide what it does; what they leave to the
+// toolkit is handled as a dialog box's loop would, by the dialog manager's keyboard handling,
+// then the ordinary translation and dispatch.
 #include "platform/application.h"
 
 #include "platform/controls.h"
 #include "platform/forms.h"
+#include "platform/input.h"
 #include "platform/rules.h"
 #include "platform/win32/keys.h"
 #include "platform/win32/native.h"
@@ -27,83 +28,62 @@ std::wstring ProgramTitle() {
     return length > 0 ? std::wstring(text, static_cast<std::size_t>(length)) : L"Rovidex";
 }
 
-// Alt and a letter anywhere on a form, or the letter alone while a button has the focus. A
-// held key's repeats reach the rule as such, so that they press nothing.
-bool HandleAccelerator(const MSG& message) {
-    const bool altLetter = message.message == WM_SYSCHAR;
-    const TControl* focused = ControlOf(message.hwnd);
-    const bool buttonLetter =
-        message.message == WM_CHAR && dynamic_cast<const TButton*>(focused) != nullptr;
-    if (!altLetter && !buttonLetter) {
+// What the input rules said of a key or a character: true when the message goes no further.
+// A character that the rules typed in the key's place goes on as that one.
+bool Obeyed(const KeyAnswer& answer, MSG& message) {
+    switch (answer.action) {
+    case KeyAction::Handled:
+        return true;
+    case KeyAction::Type:
+        message.wParam = Widen(std::string_view(&answer.typed, 1)).front();
+        return false;
+    case KeyAction::Default:
         return false;
     }
-    const auto key = static_cast<wchar_t>(message.wParam);
-    TForm* form = FormContaining(message.hwnd);
-    if (form == nullptr || !(altLetter ? IsCharAlphaNumericW(key) : IsCharAlphaW(key))) {
-        return false;
-    }
-    const wchar_t typed[1] = {key};
-    // A letter that belongs to a control is never left to the dialog manager, whose own rule
-    // (the next control in the stacking order) would apply.
-    const bool known = ApplyAccelerator(*form, Narrow(std::wstring_view(typed, 1)).front(),
-                                        Gesture::Key(IsAutoRepeat(message.lParam)));
-    // A letter typed on a button that no control claims does nothing, as on a button alone.
-    return known || buttonLetter;
+    return false;
 }
 
-// A character typed while the form's own window has the focus, which happens only when no
-// control could take it. The dialog manager would take a letter for an accelerator there; it
-// does nothing instead, as a letter typed on a field does nothing but type.
-bool TypedOnTheFormItself(const MSG& message) {
-    return message.message == WM_CHAR && FormOf(message.hwnd) != nullptr;
-}
-
-} // namespace
-
-// Ctrl+Shift+C anywhere on a form copies the form's commands, whichever control has the focus;
-// the key goes no further, so no control acts on it.
-bool HandleCopyCommands(const MSG& message) {
-    if (message.message != WM_KEYDOWN) {
-        return false;
-    }
-    const TShiftState shift = CurrentShift();
-    const auto held = [shift](TShiftFlag flag) {
-        return (shift & static_cast<std::uint8_t>(flag)) != 0;
-    };
-    const char letter =
-        message.wParam >= 'A' && message.wParam <= 'Z' ? static_cast<char>(message.wParam) : '\0';
-    if (!IsCopyCommandsKey(letter, held(TShiftFlag::ssCtrl), held(TShiftFlag::ssShift),
-                           held(TShiftFlag::ssAlt))) {
+// A key going down or a character, on one of the program's forms, through the input rules.
+bool Routed(MSG& message) {
+    const bool key = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
+    const bool character = message.message == WM_CHAR || message.message == WM_SYSCHAR;
+    if (!key && !character) {
         return false;
     }
     TForm* form = FormContaining(message.hwnd);
     if (form == nullptr) {
         return false;
     }
-    CopyCommands(*form);
-    return true;
+    TControl* focused = ControlOf(message.hwnd);
+    if (key) {
+        return Obeyed(KeyDown(*form, focused, KeyPressOf(message)), message);
+    }
+    const wchar_t typed[1] = {static_cast<wchar_t>(message.wParam)};
+    return Obeyed(Typed(*form, focused, Narrow(std::wstring_view(typed, 1)).front(),
+                        message.message == WM_SYSCHAR, IsAutoRepeat(message.lParam)),
+                  message);
 }
 
+} // namespace
+
 void ProcessMessage(MSG& message) {
-    if (HandleCopyCommands(message) || HandleAccelerator(message) ||
-        TypedOnTheFormItself(message)) {
+    if (Routed(message)) {
         return;
     }
-    const HWND root = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-    if (root != nullptr && FormOf(root) != nullptr) {
-        // Tab and Shift+Tab move the focus in the dialog manager, a keyboard entry; every other
-        // key it handles either moves none or moves it through the program's own rules.
-        const bool tab = message.message == WM_KEYDOWN && message.wParam == VK_TAB;
-        std::optional<FocusEntering> entering;
-        if (tab) {
-            entering.emplace(FocusEntry::Keyboard);
-        }
-        if (IsDialogMessageW(root, &message)) {
-            return;
-        }
+    const bool released = message.message == WM_KEYUP || message.message == WM_SYSKEYUP;
+    const HWND target = message.hwnd;
+    const auto releasedKey = static_cast<std::uint16_t>(message.wParam);
+    const HWND root = target != nullptr ? GetAncestor(target, GA_ROOT) : nullptr;
+    // The dialog manager's keyboard handling stays for what the rules leave to the toolkit:
+    // the keys a control asks for (WM_GETDLGCODE), Alt and a letter that no caption carries.
+    if (root == nullptr || FormOf(root) == nullptr || !IsDialogMessageW(root, &message)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
     }
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
+    if (released) {
+        // Once the control has handled it: the field's rules see the text the key left.
+        KeyUp(ControlOf(target), releasedKey, CurrentShift());
+    }
 }
 
 TForm* MainForm() {

@@ -1,10 +1,9 @@
 // TButton: a push button. Each press is judged once, as the gesture that began it
 // (TButton::Press): the mouse's press ends in BN_CLICKED, the second click of a double-click
 // too (the BUTTON class turns it into a press of its own); Space presses on its release, which
-// a held key sends once however often it repeats; Enter presses on going down, each repeat
-// judged as one. The arrow keys on it do what ArrowOnButton says, rather than the dialog
-// manager's own arrow rule, which would walk the stacking order, labels included, and leave the
-// focus on a label.
+// a held key sends once however often it repeats. Enter, the arrows and the letters on it go
+// through the input rules (platform/input.h) before the button or the dialog manager sees
+// them.
 #include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/win32/keys.h"
@@ -19,39 +18,33 @@ namespace platform {
 namespace win32 {
 namespace {
 
-std::optional<Arrow> ArrowOf(WPARAM key) {
-    switch (key) {
-    case VK_LEFT:
-        return Arrow::Left;
-    case VK_RIGHT:
-        return Arrow::Right;
-    case VK_UP:
-        return Arrow::Up;
-    case VK_DOWN:
-        return Arrow::Down;
-    default:
-        return std::nullopt;
-    }
+// The class's own procedure, under the kind's (ReplaceProcedure).
+WNDPROC classProcedure = nullptr;
+
+LRESULT ClassProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return CallWindowProcW(classProcedure, window, message, wParam, lParam);
 }
 
 bool IsPushed(HWND window) {
     return (SendMessageW(window, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0;
 }
 
-LRESULT CALLBACK ButtonProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                 UINT_PTR /*id*/, DWORD_PTR data) {
-    auto& button = *reinterpret_cast<TButton*>(data);
+LRESULT CALLBACK ButtonProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* attached = AttachedTo<TButton>(window);
+    if (attached == nullptr) {
+        return ClassProcedure(window, message, wParam, lParam);
+    }
+    TButton& button = *attached;
     switch (message) {
     case WM_GETDLGCODE: {
-        LRESULT code = DefSubclassProc(window, message, wParam, lParam);
+        // The arrows that the input rules leave to the toolkit (with a modifier) do nothing on
+        // a button: the dialog manager's own arrow rule would walk the stacking order, labels
+        // included, and leave the focus on a label.
+        LRESULT code = ClassProcedure(window, message, wParam, lParam);
         const auto* pending = reinterpret_cast<const MSG*>(lParam);
-        if (pending != nullptr && pending->message == WM_KEYDOWN && ArrowOf(pending->wParam)) {
+        if (pending != nullptr && pending->message == WM_KEYDOWN && pending->wParam >= VK_LEFT &&
+            pending->wParam <= VK_DOWN) {
             code |= DLGC_WANTARROWS;
-        }
-        // Enter comes here rather than to the dialog manager, which would press the button on
-        // every repeat of a held key without telling which is one.
-        if (AsksFor(lParam, VK_RETURN, L'\r')) {
-            code |= DLGC_WANTMESSAGE;
         }
         return code;
     }
@@ -63,7 +56,7 @@ LRESULT CALLBACK ButtonProcedure(HWND window, UINT message, WPARAM wParam, LPARA
         // A click that will press nothing takes no focus either: the button takes it as it
         // goes down, away from where the first click's page had put it.
         const HWND before = GetFocus();
-        const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+        const LRESULT result = ClassProcedure(window, message, wParam, lParam);
         if (!GesturePresses(Gesture::Click(2)) && before != nullptr && before != window &&
             IsWindowVisible(before) && IsWindowEnabled(before)) {
             SetFocus(before);
@@ -71,35 +64,17 @@ LRESULT CALLBACK ButtonProcedure(HWND window, UINT message, WPARAM wParam, LPARA
         return result;
     }
     case WM_KEYDOWN:
-        if (wParam == VK_RETURN) {
-            button.Press(Gesture::Key(IsAutoRepeat(lParam)));
-            return 0;
-        }
         // The press that Space's release ends began with the key's first stroke here; the
         // repeats of a held key only keep it pushed. One that began as a repeat (the key was
         // already held when the focus came) presses nothing.
         if (wParam == VK_SPACE && !IsPushed(window)) {
             PeerOf<ButtonPeer>(button).pressing = Gesture::Key(IsAutoRepeat(lParam));
         }
-        if (const std::optional<Arrow> arrow = ArrowOf(wParam)) {
-            const FocusMove move = ArrowOnButton(*arrow);
-            if (move != FocusMove::Stay) {
-                // As the dialog manager's Tab and Shift+Tab do: shown and enabled controls
-                // only, wrapping around.
-                const FocusEntering entering(FocusEntry::Keyboard);
-                SendMessageW(GetParent(window), WM_NEXTDLGCTL, move == FocusMove::Backwards ? 1 : 0,
-                             FALSE);
-            }
-            return 0;
-        }
-        break;
-    case WM_NCDESTROY:
-        RemoveWindowSubclass(window, ButtonProcedure, 0);
         break;
     default:
         break;
     }
-    return DefSubclassProc(window, message, wParam, lParam);
+    return ClassProcedure(window, message, wParam, lParam);
 }
 
 } // namespace
@@ -115,8 +90,9 @@ TButton::TButton(TForm* form) : TControl(form) {
     const HWND window = CreateWindowExW(
         0, WC_BUTTONW, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0,
         form->GetNative().window, nullptr, GetModuleHandleW(nullptr), nullptr);
+    win32::ReplaceProcedure(window, win32::ButtonProcedure, win32::classProcedure);
     native = std::make_unique<win32::ButtonPeer>(*this, window);
-    SetWindowSubclass(window, win32::ButtonProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
+    win32::Attach(window, this);
 }
 
 void TButton::ApplyCaption() {

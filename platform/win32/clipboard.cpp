@@ -34,10 +34,10 @@ void PutOnClipboard(HWND owner, const std::wstring& text) {
 
 const LineEnd kClipboardLineEnd = LineEnd::CarriageReturnLineFeed;
 
-// The clipboard takes text only from a window that owns it: the program's main window.
+// The clipboard takes text only from a window that owns it: the program's main window, or the
+// form that is active.
 void SetClipboardText(const rtl::AnsiString& text) {
-    const TForm* form = win32::MainForm();
-    win32::PutOnClipboard(form != nullptr ? form->GetNative().window : nullptr, win32::Widen(text));
+    win32::PutOnClipboard(win32::MessageOwner(), win32::Widen(text));
 }
 
 } // namespace platform

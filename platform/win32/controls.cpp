@@ -2,6 +2,7 @@
 // form's hint over it, its states, the focus and its accessible name.
 #include "platform/controls.h"
 
+#include "platform/input.h"
 #include "platform/win32/dpi.h"
 #include "platform/win32/hint.h"
 #include "platform/win32/native.h"
@@ -113,10 +114,22 @@ FocusEntering::~FocusEntering() {
     entryUnderWay = outer;
 }
 
-void EnterField(HWND field) {
-    if (EntrySelectsText(entryUnderWay.value_or(FocusEntry::Return))) {
-        SendMessageW(field, EM_SETSEL, 0, -1);
+void EnterField(TControl& field) {
+    if (FocusEntered(field, entryUnderWay.value_or(FocusEntry::Return))) {
+        SendMessageW(field.GetNative().window, EM_SETSEL, 0, -1);
     }
+}
+
+void ReplaceProcedure(HWND window, WNDPROC procedure, WNDPROC& original) {
+    const auto previous = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
+    if (original == nullptr) {
+        original = previous;
+    }
+}
+
+void Attach(HWND window, const void* object) {
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(object));
 }
 
 void DropPress(HWND window) {
@@ -179,6 +192,57 @@ void Layout(TControl& control) {
 
 } // namespace win32
 
+// As the dialog manager moves the focus, so that a button shows that Enter would press it.
+void GiveFocus(TControl& control, FocusEntry entry) {
+    TForm& form = control.Owner();
+    form.Kept().Keep(&control);
+    if (!FormTakesFocus(form) || !MayTakeFocus(control)) {
+        // The window gives it to the control once it is shown or restored.
+        return;
+    }
+    const HWND window = control.GetNative().window;
+    const HWND dialog = form.GetNative().window;
+    const bool hadIt = GetFocus() == window;
+    const win32::FocusEntering entering(entry);
+    if (entry == FocusEntry::Keyboard) {
+        // The keyboard moved it: the focus is drawn from now on, as after the dialog
+        // manager's own Tab.
+        SendMessageW(dialog, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+    }
+    SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(window), TRUE);
+    // A field that has the focus already gets no WM_SETFOCUS; the focus enters it afresh all
+    // the same.
+    if (hadIt) {
+        win32::EnterField(control);
+    }
+}
+
+TControl* FocusedControl(const TForm& form) {
+    const HWND focus = GetFocus();
+    return IsChild(form.GetNative().window, focus) ? win32::ControlOf(focus) : nullptr;
+}
+
+void FocusFormItself(TForm& form) {
+    ::SetFocus(form.GetNative().window);
+}
+
+bool FormTakesFocus(const TForm& form) {
+    const HWND window = form.GetNative().window;
+    return IsWindowVisible(window) != FALSE && IsIconic(window) == FALSE;
+}
+
+void Beep() {
+    MessageBeep(MB_OK);
+}
+
+rtl::AnsiString DecimalSeparator() {
+    wchar_t separator[8] = {};
+    if (GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8) <= 1) {
+        return ".";
+    }
+    return win32::Narrow(separator);
+}
+
 TControl::Native::Native(TControl& owner, HWND made)
     // A label lets the mouse through to the form beneath it, whose hint then shows. The
     // owner is being made as its own kind here, so it can be asked which it is.
@@ -197,11 +261,12 @@ TControl::Native::Native(TControl& owner, HWND made)
 TControl::Native::~Native() {
     TForm::Native& form = control.Owner().GetNative();
     std::erase(form.controls, &control);
-    form.savedFocus.Forget(control);
     // The control gives up the focus while it is whole: losing it runs its own rules.
     if (GetFocus() == window) {
         ::SetFocus(form.window);
     }
+    // What the window hears as it goes reaches its class alone: the control is no longer whole.
+    win32::Attach(window, nullptr);
     win32::ReleasePart(*this, window);
 }
 
@@ -218,52 +283,6 @@ SpinEditPeer::~SpinEditPeer() {
 
 } // namespace win32
 
-namespace win32 {
-namespace {
-
-// Hands the focus on while a control that holds it is hidden or disabled: to its FocusHeir.
-// Windows would otherwise leave it with nothing, with the form's own window, or with the
-// disabled control, where typing goes nowhere. A form that is not active (minimised during a
-// search, or behind a message box) keeps the heir to give the focus back to.
-class FocusHandOver {
-public:
-    FocusHandOver(const TControl& control, bool leaving) : peer(control.GetNative()) {
-        if (!leaving) {
-            return;
-        }
-        form = &control.Owner().GetNative();
-        live = IsPartOf(peer, GetFocus());
-        heir = FocusHeir(control);
-        form->savedFocus.Leaving(control);
-    }
-    ~FocusHandOver() {
-        // Windows leaves the focus with nothing, with the form, or with the disabled control.
-        const HWND focus = GetFocus();
-        if (!live || (focus != nullptr && focus != form->window && !IsPartOf(peer, focus))) {
-            return;
-        }
-        if (heir != nullptr && MayTakeFocus(*heir)) {
-            const FocusEntering entering(FocusEntry::Program);
-            SendMessageW(form->window, WM_NEXTDLGCTL,
-                         reinterpret_cast<WPARAM>(heir->GetNative().window), TRUE);
-        } else {
-            // Nothing else can take it: the form keeps it, so keys still reach the window.
-            ::SetFocus(form->window);
-        }
-    }
-    FocusHandOver(const FocusHandOver&) = delete;
-    FocusHandOver& operator=(const FocusHandOver&) = delete;
-
-private:
-    const TControl::Native& peer;
-    TForm::Native* form = nullptr;
-    bool live = false;
-    TControl* heir = nullptr;
-};
-
-} // namespace
-} // namespace win32
-
 TControl::TControl(TForm* form) : owner(*form) {
     form->controls.Add(this);
 }
@@ -275,7 +294,7 @@ bool TControl::Enabled() const {
 }
 
 void TControl::SetEnabled(bool enabled) {
-    const win32::FocusHandOver handOver(*this, !enabled);
+    const FocusHandOver handOver(*this, !enabled);
     for (HWND part : native->Parts()) {
         if (!enabled) {
             win32::DropPress(part);
@@ -289,34 +308,12 @@ bool TControl::Visible() const {
 }
 
 void TControl::SetVisible(bool visible) {
-    const win32::FocusHandOver handOver(*this, !visible);
+    const FocusHandOver handOver(*this, !visible);
     for (HWND part : native->Parts()) {
         if (!visible) {
             win32::DropPress(part);
         }
         ShowWindow(part, visible ? SW_SHOWNA : SW_HIDE);
-    }
-}
-
-void TControl::SetFocus() {
-    if (!Visible() || !Enabled()) {
-        return;
-    }
-    TForm::Native& form = owner.GetNative();
-    if (!IsWindowVisible(form.window)) {
-        // The window takes the focus here once it is shown.
-        form.savedFocus.Keep(this);
-        return;
-    }
-    // As the dialog manager moves the focus, so that a button shows that Enter would press it.
-    const bool hadIt = GetFocus() == native->window;
-    const win32::FocusEntering entering(FocusEntry::Program);
-    SendMessageW(form.window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(native->window), TRUE);
-    // A field that has the focus already gets no WM_SETFOCUS; the program's focus enters it
-    // afresh all the same.
-    if (hadIt &&
-        (dynamic_cast<TEdit*>(this) != nullptr || dynamic_cast<TSpinEdit*>(this) != nullptr)) {
-        win32::EnterField(native->window);
     }
 }
 

@@ -1,17 +1,27 @@
-// TEdit: an EDIT window whose typed characters pass the program's key filter first, and whose
-// text arriving otherwise (pasting, dropping, the context menu) is taken only when the field's
-// new text passes the program's check.
+// TEdit: an EDIT window. Its keys and typed characters go through the input rules in the
+// message loop (platform/input.h); a whole text pasted goes to them before the EDIT inserts
+// it, and the text changed otherwise (dropping, cutting, undoing) is kept only when they take
+// it.
 #include "platform/controls.h"
+#include "platform/input.h"
 #include "platform/rules.h"
 #include "platform/win32/keys.h"
 #include "platform/win32/native.h"
 #include "platform/win32/text.h"
 
 #include <commctrl.h>
+#include <ole2.h>
 
 namespace platform {
 namespace win32 {
 namespace {
+
+// The class's own procedure, under the kind's (ReplaceProcedure).
+WNDPROC classProcedure = nullptr;
+
+LRESULT ClassProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return CallWindowProcW(classProcedure, window, message, wParam, lParam);
+}
 
 // Messages that only read or draw the field; the check around text changes skips them.
 bool LeavesTextAlone(UINT message) {
@@ -47,28 +57,95 @@ bool IsTyping(UINT message, WPARAM wParam) {
     return message == WM_CHAR && (wParam >= 0x20 || wParam == kBackspace);
 }
 
-// Runs the key filter on a typed character; false when the filter discarded it. A character
-// the filter changed goes on as the new one.
-bool PassesKeyFilter(TEdit& edit, WPARAM& wParam) {
-    const wchar_t typed[1] = {static_cast<wchar_t>(wParam)};
-    const char asTyped = Narrow(std::wstring_view(typed, 1)).front();
-    const std::optional<char> key = FilterTyped(edit, asTyped);
-    if (!key) {
-        return false;
+// The text that a clipboard or a drag holds as Unicode, in code page 1252.
+rtl::AnsiString TextIn(HGLOBAL memory) {
+    std::wstring text;
+    if (const auto* held = static_cast<const wchar_t*>(GlobalLock(memory))) {
+        text = held;
+        GlobalUnlock(memory);
     }
-    if (*key != asTyped) {
-        wParam = Widen(std::string_view(&*key, 1)).front();
-    }
-    return true;
+    return Narrow(text);
 }
+
+// The clipboard's text; empty when it holds none.
+rtl::AnsiString ClipboardText(HWND owner) {
+    rtl::AnsiString text;
+    if (OpenClipboard(owner)) {
+        if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+            text = TextIn(data);
+        }
+        CloseClipboard();
+    }
+    return text;
+}
+
+// The OLE IDs of the drop target's interfaces, as Windows' headers give them; defined here, as
+// the accessibility service's are, rather than with every interface ID of Windows.
+constexpr IID kUnknownInterface{
+    0x00000000, 0x0000, 0x0000, {0xc0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+constexpr IID kDropTargetInterface{
+    0x00000122, 0x0000, 0x0000, {0xc0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+
+FORMATETC UnicodeText() {
+    return {CF_UNICODETEXT, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+}
+
+} // namespace
+
+// Text dragged from another program onto the field goes to the input rules whole, as a paste
+// does. The EDIT takes no drop of its own, so a text that the rules leave to the toolkit is
+// refused.
+class FieldDropTarget final : public IDropTarget {
+public:
+    explicit FieldDropTarget(TEdit& field) : edit(field) {}
+
+    STDMETHODIMP QueryInterface(REFIID iid, void** object) override {
+        const bool known =
+            IsEqualIID(iid, kUnknownInterface) || IsEqualIID(iid, kDropTargetInterface);
+        *object = known ? static_cast<IDropTarget*>(this) : nullptr;
+        return known ? S_OK : E_NOINTERFACE;
+    }
+    // Lives as long as the field's peer, which revokes it before the window goes.
+    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
+    STDMETHODIMP_(ULONG) Release() override { return 1; }
+
+    STDMETHODIMP DragEnter(IDataObject* data, DWORD /*keys*/, POINTL at, DWORD* effect) override {
+        FORMATETC format = UnicodeText();
+        accepts = data->QueryGetData(&format) == S_OK && edit.Enabled();
+        return DragOver(0, at, effect);
+    }
+    STDMETHODIMP DragOver(DWORD /*keys*/, POINTL /*at*/, DWORD* effect) override {
+        *effect = accepts ? DROPEFFECT_COPY : DROPEFFECT_NONE;
+        return S_OK;
+    }
+    STDMETHODIMP DragLeave() override { return S_OK; }
+    STDMETHODIMP Drop(IDataObject* data, DWORD /*keys*/, POINTL /*at*/, DWORD* effect) override {
+        FORMATETC format = UnicodeText();
+        STGMEDIUM medium{};
+        bool taken = false;
+        if (accepts && SUCCEEDED(data->GetData(&format, &medium))) {
+            taken = Pasted(edit, TextIn(medium.hGlobal));
+            ReleaseStgMedium(&medium);
+        }
+        *effect = taken ? DROPEFFECT_COPY : DROPEFFECT_NONE;
+        return S_OK;
+    }
+
+private:
+    TEdit& edit;
+    bool accepts = false;
+};
+
+namespace {
 
 // Handles the message, then takes a text change back when it did not come from typing and the
 // new text fails the check, and tells the program of a change it keeps.
 LRESULT WithTextRules(TEdit& edit, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto& peer = PeerOf<EditPeer>(edit);
     if (peer.editDepth > 0 || LeavesTextAlone(message)) {
-        return DefSubclassProc(window, message, wParam, lParam);
+        return ClassProcedure(window, message, wParam, lParam);
     }
+    peer.pasteTaken = false;
     const std::wstring before = WindowText(window);
     DWORD selectionStart = 0;
     DWORD selectionEnd = 0;
@@ -76,10 +153,11 @@ LRESULT WithTextRules(TEdit& edit, HWND window, UINT message, WPARAM wParam, LPA
                  reinterpret_cast<LPARAM>(&selectionEnd));
 
     ++peer.editDepth;
-    const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+    const LRESULT result = ClassProcedure(window, message, wParam, lParam);
     const std::wstring after = WindowText(window);
-    bool kept = after != before;
-    if (kept && !IsTyping(message, wParam) && peer.textFilter && !peer.textFilter(Narrow(after))) {
+    // A paste that the input rules took has run the field's rules already.
+    bool kept = after != before && !peer.pasteTaken;
+    if (kept && !TakesText(edit, Narrow(after), IsTyping(message, wParam))) {
         SetWindowTextW(window, before.c_str());
         SendMessageW(window, EM_SETSEL, selectionStart, static_cast<LPARAM>(selectionEnd));
         kept = false;
@@ -87,28 +165,31 @@ LRESULT WithTextRules(TEdit& edit, HWND window, UINT message, WPARAM wParam, LPA
     --peer.editDepth;
 
     if (kept) {
-        edit.TextChanged();
+        TextChanged(edit);
     }
     return result;
 }
 
-LRESULT CALLBACK EditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                               UINT_PTR /*id*/, DWORD_PTR data) {
-    auto& edit = *reinterpret_cast<TEdit*>(data);
+LRESULT CALLBACK EditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* attached = AttachedTo<TEdit>(window);
+    if (attached == nullptr) {
+        return ClassProcedure(window, message, wParam, lParam);
+    }
+    TEdit& edit = *attached;
     switch (message) {
     case WM_GETDLGCODE: {
         // Enter and Escape type characters here, which the key filter sees, rather than
         // pressing a default or cancel button. The dialog manager leaves the text's selection
         // alone: the field selects it as the focus enters (EnterField).
-        LRESULT code = DefSubclassProc(window, message, wParam, lParam) & ~DLGC_HASSETSEL;
+        LRESULT code = ClassProcedure(window, message, wParam, lParam) & ~DLGC_HASSETSEL;
         if (AsksFor(lParam, VK_RETURN, kEnter) || AsksFor(lParam, VK_ESCAPE, kEscape)) {
             code |= DLGC_WANTMESSAGE;
         }
         return code;
     }
     case WM_SETFOCUS: {
-        const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
-        EnterField(window);
+        const LRESULT result = ClassProcedure(window, message, wParam, lParam);
+        EnterField(edit);
         return result;
     }
     case WM_LBUTTONDOWN: {
@@ -117,23 +198,24 @@ LRESULT CALLBACK EditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
         return WithTextRules(edit, window, message, wParam, lParam);
     }
     case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-        edit.KeyWentDown();
-        break;
-    case WM_CHAR:
-        if (!PassesKeyFilter(edit, wParam)) {
+        // Shift+Insert pastes through WM_PASTE, as the context menu's Paste does, where the
+        // EDIT might paste without it.
+        if (wParam == VK_INSERT &&
+            CurrentShift() == static_cast<TShiftState>(TShiftFlag::ssShift)) {
+            SendMessageW(window, WM_PASTE, 0, 0);
             return 0;
         }
         break;
-    case WM_KEYUP:
-    case WM_SYSKEYUP: {
-        const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
-        edit.KeyWentUp(static_cast<std::uint16_t>(wParam), CurrentShift());
-        return result;
-    }
+    case WM_PASTE:
+        // Shift+Insert and the context menu's Paste: the whole text, before the field's
+        // length limit cuts it.
+        if (Pasted(edit, ClipboardText(window))) {
+            PeerOf<EditPeer>(edit).pasteTaken = true;
+            return 0;
+        }
+        break;
     case WM_NCDESTROY:
-        RemoveWindowSubclass(window, EditProcedure, 0);
-        return DefSubclassProc(window, message, wParam, lParam);
+        return ClassProcedure(window, message, wParam, lParam);
     default:
         break;
     }
@@ -141,14 +223,35 @@ LRESULT CALLBACK EditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
 }
 
 } // namespace
+
+void EditPeer::AcceptDrops() {
+    // Drag and drop needs OLE on the thread, once.
+    static const bool ole = SUCCEEDED(OleInitialize(nullptr));
+    if (!ole) {
+        return;
+    }
+    drops = std::make_unique<FieldDropTarget>(static_cast<TEdit&>(control));
+    if (FAILED(RegisterDragDrop(window, drops.get()))) {
+        drops.reset();
+    }
+}
+
+EditPeer::~EditPeer() {
+    if (drops) {
+        RevokeDragDrop(window);
+    }
+}
+
 } // namespace win32
 
 TEdit::TEdit(TForm* form) : TControl(form) {
     const HWND window = CreateWindowExW(
         WS_EX_CLIENTEDGE, WC_EDITW, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0,
         0, 0, form->GetNative().window, nullptr, GetModuleHandleW(nullptr), nullptr);
+    win32::ReplaceProcedure(window, win32::EditProcedure, win32::classProcedure);
     native = std::make_unique<win32::EditPeer>(*this, window);
-    SetWindowSubclass(window, win32::EditProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
+    win32::PeerOf<win32::EditPeer>(*this).AcceptDrops();
+    win32::Attach(window, this);
 }
 
 rtl::AnsiString TEdit::Text() const {
@@ -161,10 +264,6 @@ void TEdit::SetText(const rtl::AnsiString& text) {
 
 void TEdit::SetMaxLength(int length) {
     SendMessageW(native->window, EM_SETLIMITTEXT, static_cast<WPARAM>(length), 0);
-}
-
-void TEdit::SetTextFilter(std::function<bool(const rtl::AnsiString&)> accepts) {
-    win32::PeerOf<win32::EditPeer>(*this).textFilter = std::move(accepts);
 }
 
 } // namespace platform

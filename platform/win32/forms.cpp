@@ -4,6 +4,7 @@
 
 #include "platform/application.h"
 #include "platform/controls.h"
+#include "platform/input.h"
 #include "platform/win32/dpi.h"
 #include "platform/win32/hint.h"
 #include "platform/win32/native.h"
@@ -36,22 +37,6 @@ TForm::Native* NativeOf(HWND window) {
 
 bool IsDescendant(HWND ancestor, HWND window) {
     return window != nullptr && IsChild(ancestor, window);
-}
-
-// Keeps the control that has the focus, when the focus is on this window.
-void KeepFocus(TForm::Native& form) {
-    if (const HWND focus = GetFocus(); IsDescendant(form.window, focus)) {
-        form.savedFocus.Keep(ControlOf(focus));
-    }
-}
-
-// Gives the focus back to the kept control, when it may take it and the window is shown.
-void RestoreFocus(const TForm::Native& form) {
-    const TControl* control = form.savedFocus.ToRestore();
-    if (control != nullptr && IsWindowVisible(form.window)) {
-        const FocusEntering entering(FocusEntry::Return);
-        SetFocus(control->GetNative().window);
-    }
 }
 
 HFONT CreateDialogFont(UINT dpi) {
@@ -173,7 +158,7 @@ LRESULT OnFormMessage(TForm::Native& form, UINT message, WPARAM wParam, LPARAM l
         return 0;
     case WM_ACTIVATE:
         if (LOWORD(wParam) == WA_INACTIVE) {
-            KeepFocus(form);
+            FormGoesInactive(form.form);
         }
         return DefWindowProcW(form.window, message, wParam, lParam);
     case WM_SETFOCUS: {
@@ -182,7 +167,7 @@ LRESULT OnFormMessage(TForm::Native& form, UINT message, WPARAM wParam, LPARAM l
         // (no other control could take it), the window keeps it.
         const auto previous = reinterpret_cast<HWND>(wParam);
         if (!IsDescendant(form.window, previous)) {
-            RestoreFocus(form);
+            FormActiveAgain(form.form);
         }
         return 0;
     }
@@ -193,7 +178,7 @@ LRESULT OnFormMessage(TForm::Native& form, UINT message, WPARAM wParam, LPARAM l
         // is over, the control that had the focus when the window was minimised gets it back.
         if (wParam == SIZE_MINIMIZED) {
             form.minimised = true;
-            KeepFocus(form);
+            FormGoesInactive(form.form);
         } else if (wParam == SIZE_RESTORED && form.minimised) {
             form.minimised = false;
             PostMessageW(form.window, kRestoreFocusMessage, 0, 0);
@@ -203,7 +188,7 @@ LRESULT OnFormMessage(TForm::Native& form, UINT message, WPARAM wParam, LPARAM l
         // Posted messages come before the keys waiting in the queue, so none is lost.
         const HWND focus = GetFocus();
         if (GetActiveWindow() == form.window && (focus == nullptr || focus == form.window)) {
-            RestoreFocus(form);
+            FormActiveAgain(form.form);
         }
         return 0;
     }
@@ -341,7 +326,7 @@ void TForm::Show() {
     ShowWindow(native->window, SW_SHOW);
     SetForegroundWindow(native->window);
     if (GetFocus() == nullptr || GetFocus() == native->window) {
-        win32::RestoreFocus(*native);
+        FormActiveAgain(*this);
     }
 }
 
@@ -349,7 +334,7 @@ void TForm::ApplyWindowState() {
     const HWND window = native->window;
     if (windowState == wsMinimized) {
         if (!IsIconic(window)) {
-            win32::KeepFocus(*native);
+            FormGoesInactive(*this);
             ShowWindow(window, SW_MINIMIZE);
         }
         return;
@@ -358,7 +343,7 @@ void TForm::ApplyWindowState() {
         ShowWindow(window, SW_RESTORE);
         // A restored window takes the keyboard again, so the player can type at once.
         SetForegroundWindow(window);
-        win32::RestoreFocus(*native);
+        FormActiveAgain(*this);
     }
 }
 

@@ -25,6 +25,57 @@ bool IsAutoRepeat(LPARAM keyFlags) {
     return (keyFlags & (LPARAM{1} << 30)) != 0;
 }
 
+KeyPress KeyPressOf(const MSG& message) {
+    const TShiftState shift = CurrentShift();
+    const auto held = [shift](TShiftFlag flag) {
+        return (shift & static_cast<std::uint8_t>(flag)) != 0;
+    };
+    KeyPress key;
+    switch (message.wParam) {
+    case VK_BACK:
+        key.stroke.kind = KeyStroke::Kind::Backspace;
+        break;
+    case VK_RETURN:
+        key.stroke.kind = KeyStroke::Kind::Enter;
+        break;
+    case VK_ESCAPE:
+        key.stroke.kind = KeyStroke::Kind::Escape;
+        break;
+    case VK_TAB:
+        key.stroke.kind = KeyStroke::Kind::Tab;
+        break;
+    case VK_DELETE:
+        key.stroke.kind = KeyStroke::Kind::Delete;
+        break;
+    case VK_LEFT:
+        key.arrow = Arrow::Left;
+        break;
+    case VK_RIGHT:
+        key.arrow = Arrow::Right;
+        break;
+    case VK_UP:
+        key.arrow = Arrow::Up;
+        break;
+    case VK_DOWN:
+        key.arrow = Arrow::Down;
+        break;
+    case VK_INSERT:
+        key.insert = true;
+        break;
+    default:
+        break;
+    }
+    if (message.wParam >= 'A' && message.wParam <= 'Z') {
+        key.stroke.letter = static_cast<char>(message.wParam);
+    }
+    key.stroke.ctrl = held(TShiftFlag::ssCtrl);
+    key.stroke.alt = held(TShiftFlag::ssAlt);
+    key.shift = held(TShiftFlag::ssShift);
+    key.repeat = IsAutoRepeat(message.lParam);
+    key.characterFollows = true;
+    return key;
+}
+
 bool AsksFor(LPARAM dialogCodeMessage, WPARAM virtualKey, wchar_t character) {
     const auto* message = reinterpret_cast<const MSG*>(dialogCodeMessage);
     if (message == nullptr) {

@@ -11,6 +11,13 @@ namespace platform {
 namespace win32 {
 namespace {
 
+// The class's own procedure, under the kind's (ReplaceProcedure).
+WNDPROC classProcedure = nullptr;
+
+LRESULT ClassProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return CallWindowProcW(classProcedure, window, message, wParam, lParam);
+}
+
 // A label with a focus control shows its ampersand as the accelerator's underline; any other
 // label shows the caption as it stands.
 UINT PrefixFlags(const TControl::Native& peer, HWND window) {
@@ -83,9 +90,12 @@ void Paint(const LabelPeer& peer, HWND window, HDC dc) {
     SelectObject(dc, oldFont);
 }
 
-LRESULT CALLBACK LabelProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                UINT_PTR /*id*/, DWORD_PTR data) {
-    const auto& peer = *reinterpret_cast<const LabelPeer*>(data);
+LRESULT CALLBACK LabelProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const auto* attached = AttachedTo<const LabelPeer>(window);
+    if (attached == nullptr) {
+        return ClassProcedure(window, message, wParam, lParam);
+    }
+    const LabelPeer& peer = *attached;
     switch (message) {
     case WM_PAINT: {
         PAINTSTRUCT paint{};
@@ -103,13 +113,10 @@ LRESULT CALLBACK LabelProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
         // Alt shows the accelerators' underlines.
         InvalidateRect(window, nullptr, FALSE);
         break;
-    case WM_NCDESTROY:
-        RemoveWindowSubclass(window, LabelProcedure, 0);
-        break;
     default:
         break;
     }
-    return DefSubclassProc(window, message, wParam, lParam);
+    return ClassProcedure(window, message, wParam, lParam);
 }
 
 } // namespace
@@ -119,8 +126,9 @@ TLabel::TLabel(TForm* form) : TControl(form) {
     const HWND window =
         CreateWindowExW(0, WC_STATICW, L"", WS_CHILD | WS_VISIBLE | SS_LEFT, 0, 0, 0, 0,
                         form->GetNative().window, nullptr, GetModuleHandleW(nullptr), nullptr);
+    win32::ReplaceProcedure(window, win32::LabelProcedure, win32::classProcedure);
     native = std::make_unique<win32::LabelPeer>(*this, window);
-    SetWindowSubclass(window, win32::LabelProcedure, 0, reinterpret_cast<DWORD_PTR>(native.get()));
+    win32::Attach(window, native.get());
 }
 
 void TLabel::ApplyCaption() {

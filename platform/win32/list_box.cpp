@@ -1,10 +1,9 @@
-// TListBox: a LISTBOX of lines. Ctrl+C (and Ctrl+Insert) copies every line, so the player can
-// paste the whole listing beside the game; the context menu offers that copy and the copy of
-// the form's commands.
+// TListBox: a LISTBOX of lines. Ctrl+C (and Ctrl+Insert) copies every line through the input
+// rules (platform/input.h), so the player can paste the whole listing beside the game; the
+// context menu offers that copy and the copy of the form's commands.
 #include "platform/controls.h"
+#include "platform/input.h"
 #include "platform/rules.h"
-#include "platform/win32/clipboard.h"
-#include "platform/win32/keys.h"
 #include "platform/win32/native.h"
 #include "platform/win32/text.h"
 
@@ -15,6 +14,13 @@
 namespace platform {
 namespace win32 {
 namespace {
+
+// The class's own procedure, under the kind's (ReplaceProcedure).
+WNDPROC classProcedure = nullptr;
+
+LRESULT ClassProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return CallWindowProcW(classProcedure, window, message, wParam, lParam);
+}
 
 std::wstring LineAt(HWND list, int index) {
     const auto length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
@@ -33,10 +39,6 @@ int LineCount(HWND list) {
     return count == LB_ERR ? 0 : static_cast<int>(count);
 }
 
-void CopyAllLines(HWND list, const TListBox& control) {
-    PutOnClipboard(list, WidenLines(CopyText(control.Items().Lines())));
-}
-
 // The context menu at the point of a right click, or under the list's top left corner when a
 // key (Shift+F10, the menu key) asked for it.
 void ShowMenu(HWND list, TListBox& control, LPARAM at) {
@@ -53,7 +55,7 @@ void ShowMenu(HWND list, TListBox& control, LPARAM at) {
         TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, point.x, point.y, 0, list, nullptr));
     DestroyMenu(menu);
     if (chosen == kCopyLines) {
-        CopyAllLines(list, control);
+        CopyLines(control);
     } else if (chosen == kCopyCommands) {
         CopyCommands(control.Owner());
     }
@@ -94,41 +96,28 @@ void FitSideways(HWND list) {
     }
 }
 
-LRESULT CALLBACK ListProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                               UINT_PTR /*id*/, DWORD_PTR /*data*/) {
-    switch (message) {
-    case WM_KEYDOWN: {
-        const TShiftState shift = CurrentShift();
-        const bool ctrlOnly = shift == static_cast<std::uint8_t>(TShiftFlag::ssCtrl);
-        if (ctrlOnly && (wParam == 'C' || wParam == VK_INSERT)) {
-            if (const auto* control = dynamic_cast<const TListBox*>(ControlOf(window))) {
-                CopyAllLines(window, *control);
-            }
-            return 0;
-        }
-        break;
+LRESULT CALLBACK ListProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* list = AttachedTo<TListBox>(window);
+    if (list == nullptr) {
+        return ClassProcedure(window, message, wParam, lParam);
     }
+    switch (message) {
     case WM_CONTEXTMENU:
-        if (auto* control = dynamic_cast<TListBox*>(ControlOf(window));
-            control != nullptr &&
-            !(control->CopyLinesCaption().empty() && control->CopyCommandsCaption().empty())) {
-            ShowMenu(window, *control, lParam);
+        if (!(list->CopyLinesCaption().empty() && list->CopyCommandsCaption().empty())) {
+            ShowMenu(window, *list, lParam);
             return 0;
         }
         break;
     case WM_SETFONT:
     case WM_SIZE: {
-        const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+        const LRESULT result = ClassProcedure(window, message, wParam, lParam);
         FitSideways(window);
         return result;
     }
-    case WM_NCDESTROY:
-        RemoveWindowSubclass(window, ListProcedure, 0);
-        break;
     default:
         break;
     }
-    return DefSubclassProc(window, message, wParam, lParam);
+    return ClassProcedure(window, message, wParam, lParam);
 }
 
 } // namespace
@@ -140,8 +129,9 @@ TListBox::TListBox(TForm* form) : TControl(form) {
                                             WS_HSCROLL | LBS_NOINTEGRALHEIGHT | LBS_NOTIFY,
                                         0, 0, 0, 0, form->GetNative().window, nullptr,
                                         GetModuleHandleW(nullptr), nullptr);
+    win32::ReplaceProcedure(window, win32::ListProcedure, win32::classProcedure);
     native = std::make_unique<Native>(*this, window);
-    SetWindowSubclass(window, win32::ListProcedure, 0, 0);
+    win32::Attach(window, this);
 }
 
 void TListBox::ApplyItemHeight() {

@@ -6,6 +6,7 @@
 #include "platform/forms.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,7 +31,6 @@ struct TForm::Native {
     int clientHeight = 0;
     std::wstring hintLines;          // the hint as the tooltip shows it, CR LF between lines
     std::vector<TControl*> controls; // in the order they were made
-    KeptFocus savedFocus;            // who gets the focus back when the window is active again
     bool centred = false;
     bool minimised = false; // the window system last reported the window minimised
     // As the form gave them to the accessibility service.
@@ -73,12 +73,19 @@ struct ButtonPeer final : TControl::Native {
     Gesture pressing = Gesture::Click(1);
 };
 
+class FieldDropTarget;
+
 struct EditPeer final : TControl::Native {
     using Native::Native;
-    // The check of text that does not arrive by typing, and the depth of the edit's own
-    // message handling, so the check runs once around the outermost message.
-    std::function<bool(const rtl::AnsiString&)> textFilter;
+    ~EditPeer() override;
+    // Text dragged from another program onto the field goes to the input rules.
+    void AcceptDrops();
+    std::unique_ptr<FieldDropTarget> drops;
+    // The depth of the edit's own message handling, so that the text's check runs once around
+    // the outermost message; and whether the input rules took a paste meanwhile, which they
+    // reported themselves.
     int editDepth = 0;
+    bool pasteTaken = false;
 };
 
 // The spin field is two windows: its edit, which takes the focus and the text, and the
@@ -89,6 +96,18 @@ struct SpinEditPeer final : TControl::Native {
     std::vector<HWND> Parts() const override { return {window, arrows}; }
     HWND arrows;
 };
+
+// Each kind of control has a window procedure of its own, put in place of its class's: the
+// class's procedure is kept once for the kind, in original, which the kind's procedure calls
+// with CallWindowProcW, and the control's own object is kept in the window's GWLP_USERDATA, so
+// that a message finds both without a look-up in the window's properties. Replaced right after
+// the window is made, before anything else subclasses it (the hint's tooltip does); until
+// Attach, the kind's procedure hands every message to the class's.
+void ReplaceProcedure(HWND window, WNDPROC procedure, WNDPROC& original);
+void Attach(HWND window, const void* object);
+template <class T> T* AttachedTo(HWND window) {
+    return reinterpret_cast<T*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
 
 // The control's peer as the kind its back end made it.
 template <class Peer> Peer& PeerOf(const TControl& control) {
@@ -126,9 +145,9 @@ private:
     std::optional<FocusEntry> outer;
 };
 
-// A text field has taken the focus: it selects its whole text when the entry under way asks
-// for that.
-void EnterField(HWND field);
+// A field (the edit, the spin field) has taken the focus: it selects its whole text when the
+// input rules say so for the entry under way.
+void EnterField(TControl& field);
 
 // Ends a mouse press the window is tracking (its capture and repeat timers).
 void DropPress(HWND window);
@@ -153,8 +172,9 @@ HWND MessageOwner();
 // over the message owner, and gives the focus back to the control that had it.
 void ShowMessageBox(const std::wstring& text, const std::wstring& title, UINT icon);
 
-// Handles one message as the program's message loop does: accelerators, then the dialog
-// manager's keyboard handling (Tab, arrows, Enter), then translation and dispatch.
+// Handles one message as the program's message loop does: a key or a character goes to the
+// input rules first (platform/input.h), then to the dialog manager's keyboard handling, then
+// to translation and dispatch; a key's release goes to the input rules once it is handled.
 void ProcessMessage(MSG& message);
 
 // Registers the window classes and initialises the common controls; safe to call again.

@@ -1,9 +1,9 @@
-// TSpinEdit: an EDIT with UP-DOWN arrows beside it. The arrows and the Up and Down keys step
-// the number within its bounds; the field takes one digit, sign or decimal separator and
-// beeps at anything else printable, and once it loses the focus it shows the number its text
-// is read as (SpinCorrection): the nearest bound for a number outside them, the lower bound
-// for an emptied field or a lone sign.
+// TSpinEdit: an EDIT with UP-DOWN arrows beside it. The arrows step the number within its
+// bounds; the Up and Down keys and the typed characters go through the input rules in the
+// message loop (platform/input.h), and so does the field losing the focus, after which it shows
+// the number its text is read as.
 #include "platform/controls.h"
+#include "platform/input.h"
 #include "platform/rules.h"
 #include "platform/win32/keys.h"
 #include "platform/win32/native.h"
@@ -15,69 +15,51 @@ namespace platform {
 namespace win32 {
 namespace {
 
-std::wstring DecimalSeparator() {
-    wchar_t separator[8] = {};
-    if (GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8) <= 1) {
-        return L".";
+// The class's own procedure, under the kind's (ReplaceProcedure).
+WNDPROC classProcedure = nullptr;
+
+LRESULT ClassProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return CallWindowProcW(classProcedure, window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK SpinFieldProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* attached = AttachedTo<TSpinEdit>(window);
+    if (attached == nullptr) {
+        return ClassProcedure(window, message, wParam, lParam);
     }
-    return separator;
-}
-
-bool MayBeTyped(wchar_t typed) {
-    const wchar_t character[1] = {typed};
-    return SpinTakes(Narrow(std::wstring_view(character, 1)).front(), Narrow(DecimalSeparator()));
-}
-
-void ShowValueRead(TSpinEdit& spin) {
-    if (const auto value = SpinCorrection(spin.Text(), spin.MinValue(), spin.MaxValue())) {
-        spin.SetValue(*value);
-    }
-}
-
-LRESULT CALLBACK SpinFieldProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                    UINT_PTR /*id*/, DWORD_PTR data) {
-    auto& spin = *reinterpret_cast<TSpinEdit*>(data);
+    TSpinEdit& spin = *attached;
     switch (message) {
     case WM_GETDLGCODE: {
         // Enter comes here, to be refused with a beep, rather than to the dialog manager. The
         // dialog manager leaves the text's selection alone: the field selects it as the focus
         // enters (EnterField).
-        LRESULT code = DefSubclassProc(window, message, wParam, lParam) & ~DLGC_HASSETSEL;
+        LRESULT code = ClassProcedure(window, message, wParam, lParam) & ~DLGC_HASSETSEL;
         if (AsksFor(lParam, VK_RETURN, kEnter)) {
             code |= DLGC_WANTMESSAGE;
         }
         return code;
     }
     case WM_SETFOCUS: {
-        const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
-        EnterField(window);
+        const LRESULT result = ClassProcedure(window, message, wParam, lParam);
+        EnterField(spin);
         return result;
     }
     case WM_LBUTTONDOWN: {
         // The click takes the focus once it has put the caret where it landed.
         const FocusEntering entering(FocusEntry::Pointer);
-        return DefSubclassProc(window, message, wParam, lParam);
+        return ClassProcedure(window, message, wParam, lParam);
     }
-    case WM_CHAR:
-        if (!MayBeTyped(static_cast<wchar_t>(wParam))) {
-            MessageBeep(MB_OK);
-            return 0;
-        }
-        break;
     case WM_KILLFOCUS: {
         // Also when the field loses the focus because it is hidden: a page that an accelerator
         // changed while the field had the focus.
-        const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
-        ShowValueRead(spin);
+        const LRESULT result = ClassProcedure(window, message, wParam, lParam);
+        FocusLeft(spin);
         return result;
     }
-    case WM_NCDESTROY:
-        RemoveWindowSubclass(window, SpinFieldProcedure, 0);
-        break;
     default:
         break;
     }
-    return DefSubclassProc(window, message, wParam, lParam);
+    return ClassProcedure(window, message, wParam, lParam);
 }
 
 } // namespace
@@ -91,14 +73,14 @@ TSpinEdit::TSpinEdit(TForm* form) : TControl(form) {
                                        0, parent, nullptr, instance, nullptr);
     // The arrows write the number into the field themselves; they are placed beside it by the
     // layout rather than aligned by the control, so the pair keeps the spin field's bounds.
-    const HWND arrows =
-        CreateWindowExW(0, UPDOWN_CLASSW, L"",
-                        WS_CHILD | WS_VISIBLE | UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS,
-                        0, 0, 0, 0, parent, nullptr, instance, nullptr);
+    const HWND arrows = CreateWindowExW(0, UPDOWN_CLASSW, L"",
+                                        WS_CHILD | WS_VISIBLE | UDS_SETBUDDYINT | UDS_NOTHOUSANDS,
+                                        0, 0, 0, 0, parent, nullptr, instance, nullptr);
+    win32::ReplaceProcedure(field, win32::SpinFieldProcedure, win32::classProcedure);
     native = std::make_unique<win32::SpinEditPeer>(*this, field, arrows);
     SendMessageW(arrows, UDM_SETBUDDY, reinterpret_cast<WPARAM>(field), 0);
     ApplyRange();
-    SetWindowSubclass(field, win32::SpinFieldProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
+    win32::Attach(field, this);
 }
 
 void TSpinEdit::ApplyRange() {

@@ -486,7 +486,7 @@ public:
     platform::TControl* Focused(platform::TForm& form) override {
         // The window's own focus, which it keeps while another window is active.
         const platform::TForm::Native& native = form.GetNative();
-        const platform::TControl* kept = native.savedFocus.Kept();
+        const platform::TControl* kept = form.Kept().ToRestore();
         const HWND focus = GetActiveWindow() == native.window ? GetFocus()
                            : kept != nullptr                  ? kept->GetNative().window
                                                               : nullptr;
