@@ -16,12 +16,8 @@ namespace platform {
 namespace win32 {
 namespace {
 
-// The class's own procedure, under the kind's (ReplaceProcedure).
-WNDPROC classProcedure = nullptr;
-
-LRESULT ClassProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return CallWindowProcW(classProcedure, window, message, wParam, lParam);
-}
+// The class's own procedure, under the kind's.
+using Class = ClassProcedure<TEdit>;
 
 // Messages that only read or draw the field; the check around text changes skips them.
 bool LeavesTextAlone(UINT message) {
@@ -143,7 +139,7 @@ namespace {
 LRESULT WithTextRules(TEdit& edit, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto& peer = PeerOf<EditPeer>(edit);
     if (peer.editDepth > 0 || LeavesTextAlone(message)) {
-        return ClassProcedure(window, message, wParam, lParam);
+        return Class::Call(window, message, wParam, lParam);
     }
     peer.pasteTaken = false;
     const std::wstring before = WindowText(window);
@@ -153,7 +149,7 @@ LRESULT WithTextRules(TEdit& edit, HWND window, UINT message, WPARAM wParam, LPA
                  reinterpret_cast<LPARAM>(&selectionEnd));
 
     ++peer.editDepth;
-    const LRESULT result = ClassProcedure(window, message, wParam, lParam);
+    const LRESULT result = Class::Call(window, message, wParam, lParam);
     const std::wstring after = WindowText(window);
     // A paste that the input rules took has run the field's rules already.
     bool kept = after != before && !peer.pasteTaken;
@@ -173,7 +169,7 @@ LRESULT WithTextRules(TEdit& edit, HWND window, UINT message, WPARAM wParam, LPA
 LRESULT CALLBACK EditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* attached = AttachedTo<TEdit>(window);
     if (attached == nullptr) {
-        return ClassProcedure(window, message, wParam, lParam);
+        return Class::Call(window, message, wParam, lParam);
     }
     TEdit& edit = *attached;
     switch (message) {
@@ -181,15 +177,22 @@ LRESULT CALLBACK EditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
         // Enter and Escape type characters here, which the key filter sees, rather than
         // pressing a default or cancel button. The dialog manager leaves the text's selection
         // alone: the field selects it as the focus enters (EnterField).
-        LRESULT code = ClassProcedure(window, message, wParam, lParam) & ~DLGC_HASSETSEL;
+        LRESULT code = Class::Call(window, message, wParam, lParam) & ~DLGC_HASSETSEL;
         if (AsksFor(lParam, VK_RETURN, kEnter) || AsksFor(lParam, VK_ESCAPE, kEscape)) {
             code |= DLGC_WANTMESSAGE;
         }
         return code;
     }
     case WM_SETFOCUS: {
-        const LRESULT result = ClassProcedure(window, message, wParam, lParam);
+        const LRESULT result = Class::Call(window, message, wParam, lParam);
         EnterField(edit);
+        return result;
+    }
+    case WM_KILLFOCUS: {
+        // A key that went down here and is released elsewhere (a held Tab's repeat) is not
+        // the field's any more.
+        const LRESULT result = Class::Call(window, message, wParam, lParam);
+        FocusLeft(edit);
         return result;
     }
     case WM_LBUTTONDOWN: {
@@ -215,7 +218,7 @@ LRESULT CALLBACK EditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
         }
         break;
     case WM_NCDESTROY:
-        return ClassProcedure(window, message, wParam, lParam);
+        return Class::Call(window, message, wParam, lParam);
     default:
         break;
     }
@@ -248,7 +251,7 @@ TEdit::TEdit(TForm* form) : TControl(form) {
     const HWND window = CreateWindowExW(
         WS_EX_CLIENTEDGE, WC_EDITW, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0,
         0, 0, form->GetNative().window, nullptr, GetModuleHandleW(nullptr), nullptr);
-    win32::ReplaceProcedure(window, win32::EditProcedure, win32::classProcedure);
+    win32::ReplaceProcedure(window, win32::EditProcedure, win32::Class::Original());
     native = std::make_unique<win32::EditPeer>(*this, window);
     win32::PeerOf<win32::EditPeer>(*this).AcceptDrops();
     win32::Attach(window, this);
