@@ -40,13 +40,10 @@ void GiveFocus(TControl& control, FocusEntry entry) {
 TControl::Native::Native(TControl& owner, Kind type)
     : control(owner), kind(type),
       element(web_control_create(owner.Owner().GetNative().element, static_cast<int>(type))) {
-    owner.Owner().GetNative().controls.push_back(&owner);
     web::Controls()[element] = &owner;
 }
 
 TControl::Native::~Native() {
-    TForm::Native& form = control.Owner().GetNative();
-    std::erase(form.controls, &control);
     web::Controls().erase(element);
     web_control_destroy(element);
 }

@@ -25,7 +25,6 @@ struct TForm::Native {
     int element = 0;
     int clientWidth = 0;
     int clientHeight = 0;
-    std::vector<TControl*> controls; // in the order they were made
     bool shown = false;
     // The window's own state: the player minimises and restores it from its title bar too.
     bool minimised = false;
