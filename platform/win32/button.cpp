@@ -18,12 +18,8 @@ namespace platform {
 namespace win32 {
 namespace {
 
-// The class's own procedure, under the kind's (ReplaceProcedure).
-WNDPROC classProcedure = nullptr;
-
-LRESULT ClassProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return CallWindowProcW(classProcedure, window, message, wParam, lParam);
-}
+// The class's own procedure, under the kind's.
+using Class = ClassProcedure<TButton>;
 
 bool IsPushed(HWND window) {
     return (SendMessageW(window, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0;
@@ -32,7 +28,7 @@ bool IsPushed(HWND window) {
 LRESULT CALLBACK ButtonProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* attached = AttachedTo<TButton>(window);
     if (attached == nullptr) {
-        return ClassProcedure(window, message, wParam, lParam);
+        return Class::Call(window, message, wParam, lParam);
     }
     TButton& button = *attached;
     switch (message) {
@@ -40,7 +36,7 @@ LRESULT CALLBACK ButtonProcedure(HWND window, UINT message, WPARAM wParam, LPARA
         // The arrows that the input rules leave to the toolkit (with a modifier) do nothing on
         // a button: the dialog manager's own arrow rule would walk the stacking order, labels
         // included, and leave the focus on a label.
-        LRESULT code = ClassProcedure(window, message, wParam, lParam);
+        LRESULT code = Class::Call(window, message, wParam, lParam);
         const auto* pending = reinterpret_cast<const MSG*>(lParam);
         if (pending != nullptr && pending->message == WM_KEYDOWN && pending->wParam >= VK_LEFT &&
             pending->wParam <= VK_DOWN) {
@@ -56,7 +52,7 @@ LRESULT CALLBACK ButtonProcedure(HWND window, UINT message, WPARAM wParam, LPARA
         // A click that will press nothing takes no focus either: the button takes it as it
         // goes down, away from where the first click's page had put it.
         const HWND before = GetFocus();
-        const LRESULT result = ClassProcedure(window, message, wParam, lParam);
+        const LRESULT result = Class::Call(window, message, wParam, lParam);
         if (!GesturePresses(Gesture::Click(2)) && before != nullptr && before != window &&
             IsWindowVisible(before) && IsWindowEnabled(before)) {
             SetFocus(before);
@@ -74,7 +70,7 @@ LRESULT CALLBACK ButtonProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     default:
         break;
     }
-    return ClassProcedure(window, message, wParam, lParam);
+    return Class::Call(window, message, wParam, lParam);
 }
 
 } // namespace
@@ -90,7 +86,7 @@ TButton::TButton(TForm* form) : TControl(form) {
     const HWND window = CreateWindowExW(
         0, WC_BUTTONW, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0,
         form->GetNative().window, nullptr, GetModuleHandleW(nullptr), nullptr);
-    win32::ReplaceProcedure(window, win32::ButtonProcedure, win32::classProcedure);
+    win32::ReplaceProcedure(window, win32::ButtonProcedure, win32::Class::Original());
     native = std::make_unique<win32::ButtonPeer>(*this, window);
     win32::Attach(window, this);
 }

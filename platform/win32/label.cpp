@@ -11,12 +11,8 @@ namespace platform {
 namespace win32 {
 namespace {
 
-// The class's own procedure, under the kind's (ReplaceProcedure).
-WNDPROC classProcedure = nullptr;
-
-LRESULT ClassProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return CallWindowProcW(classProcedure, window, message, wParam, lParam);
-}
+// The class's own procedure, under the kind's.
+using Class = ClassProcedure<TLabel>;
 
 // A label with a focus control shows its ampersand as the accelerator's underline; any other
 // label shows the caption as it stands.
@@ -93,7 +89,7 @@ void Paint(const LabelPeer& peer, HWND window, HDC dc) {
 LRESULT CALLBACK LabelProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     const auto* attached = AttachedTo<const LabelPeer>(window);
     if (attached == nullptr) {
-        return ClassProcedure(window, message, wParam, lParam);
+        return Class::Call(window, message, wParam, lParam);
     }
     const LabelPeer& peer = *attached;
     switch (message) {
@@ -116,7 +112,7 @@ LRESULT CALLBACK LabelProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
     default:
         break;
     }
-    return ClassProcedure(window, message, wParam, lParam);
+    return Class::Call(window, message, wParam, lParam);
 }
 
 } // namespace
@@ -126,7 +122,7 @@ TLabel::TLabel(TForm* form) : TControl(form) {
     const HWND window =
         CreateWindowExW(0, WC_STATICW, L"", WS_CHILD | WS_VISIBLE | SS_LEFT, 0, 0, 0, 0,
                         form->GetNative().window, nullptr, GetModuleHandleW(nullptr), nullptr);
-    win32::ReplaceProcedure(window, win32::LabelProcedure, win32::classProcedure);
+    win32::ReplaceProcedure(window, win32::LabelProcedure, win32::Class::Original());
     native = std::make_unique<win32::LabelPeer>(*this, window);
     win32::Attach(window, native.get());
 }

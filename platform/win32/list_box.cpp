@@ -15,12 +15,8 @@ namespace platform {
 namespace win32 {
 namespace {
 
-// The class's own procedure, under the kind's (ReplaceProcedure).
-WNDPROC classProcedure = nullptr;
-
-LRESULT ClassProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return CallWindowProcW(classProcedure, window, message, wParam, lParam);
-}
+// The class's own procedure, under the kind's.
+using Class = ClassProcedure<TListBox>;
 
 std::wstring LineAt(HWND list, int index) {
     const auto length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
@@ -99,7 +95,7 @@ void FitSideways(HWND list) {
 LRESULT CALLBACK ListProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* list = AttachedTo<TListBox>(window);
     if (list == nullptr) {
-        return ClassProcedure(window, message, wParam, lParam);
+        return Class::Call(window, message, wParam, lParam);
     }
     switch (message) {
     case WM_CONTEXTMENU:
@@ -110,14 +106,14 @@ LRESULT CALLBACK ListProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
         break;
     case WM_SETFONT:
     case WM_SIZE: {
-        const LRESULT result = ClassProcedure(window, message, wParam, lParam);
+        const LRESULT result = Class::Call(window, message, wParam, lParam);
         FitSideways(window);
         return result;
     }
     default:
         break;
     }
-    return ClassProcedure(window, message, wParam, lParam);
+    return Class::Call(window, message, wParam, lParam);
 }
 
 } // namespace
@@ -129,7 +125,7 @@ TListBox::TListBox(TForm* form) : TControl(form) {
                                             WS_HSCROLL | LBS_NOINTEGRALHEIGHT | LBS_NOTIFY,
                                         0, 0, 0, 0, form->GetNative().window, nullptr,
                                         GetModuleHandleW(nullptr), nullptr);
-    win32::ReplaceProcedure(window, win32::ListProcedure, win32::classProcedure);
+    win32::ReplaceProcedure(window, win32::ListProcedure, win32::Class::Original());
     native = std::make_unique<Native>(*this, window);
     win32::Attach(window, this);
 }

@@ -104,6 +104,17 @@ struct SpinEditPeer final : TControl::Native {
 // the window is made, before anything else subclasses it (the hint's tooltip does); until
 // Attach, the kind's procedure hands every message to the class's.
 void ReplaceProcedure(HWND window, WNDPROC procedure, WNDPROC& original);
+// The class's procedure of a kind of control (its TControl class), and the call that hands a
+// message on to it.
+template <class Kind> struct ClassProcedure {
+    static WNDPROC& Original() {
+        static WNDPROC original = nullptr;
+        return original;
+    }
+    static LRESULT Call(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        return CallWindowProcW(Original(), window, message, wParam, lParam);
+    }
+};
 void Attach(HWND window, const void* object);
 template <class T> T* AttachedTo(HWND window) {
     return reinterpret_cast<T*>(GetWindowLongPtrW(window, GWLP_USERDATA));

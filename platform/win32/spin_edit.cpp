@@ -15,17 +15,13 @@ namespace platform {
 namespace win32 {
 namespace {
 
-// The class's own procedure, under the kind's (ReplaceProcedure).
-WNDPROC classProcedure = nullptr;
-
-LRESULT ClassProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return CallWindowProcW(classProcedure, window, message, wParam, lParam);
-}
+// The class's own procedure, under the kind's.
+using Class = ClassProcedure<TSpinEdit>;
 
 LRESULT CALLBACK SpinFieldProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* attached = AttachedTo<TSpinEdit>(window);
     if (attached == nullptr) {
-        return ClassProcedure(window, message, wParam, lParam);
+        return Class::Call(window, message, wParam, lParam);
     }
     TSpinEdit& spin = *attached;
     switch (message) {
@@ -33,33 +29,33 @@ LRESULT CALLBACK SpinFieldProcedure(HWND window, UINT message, WPARAM wParam, LP
         // Enter comes here, to be refused with a beep, rather than to the dialog manager. The
         // dialog manager leaves the text's selection alone: the field selects it as the focus
         // enters (EnterField).
-        LRESULT code = ClassProcedure(window, message, wParam, lParam) & ~DLGC_HASSETSEL;
+        LRESULT code = Class::Call(window, message, wParam, lParam) & ~DLGC_HASSETSEL;
         if (AsksFor(lParam, VK_RETURN, kEnter)) {
             code |= DLGC_WANTMESSAGE;
         }
         return code;
     }
     case WM_SETFOCUS: {
-        const LRESULT result = ClassProcedure(window, message, wParam, lParam);
+        const LRESULT result = Class::Call(window, message, wParam, lParam);
         EnterField(spin);
         return result;
     }
     case WM_LBUTTONDOWN: {
         // The click takes the focus once it has put the caret where it landed.
         const FocusEntering entering(FocusEntry::Pointer);
-        return ClassProcedure(window, message, wParam, lParam);
+        return Class::Call(window, message, wParam, lParam);
     }
     case WM_KILLFOCUS: {
         // Also when the field loses the focus because it is hidden: a page that an accelerator
         // changed while the field had the focus.
-        const LRESULT result = ClassProcedure(window, message, wParam, lParam);
+        const LRESULT result = Class::Call(window, message, wParam, lParam);
         FocusLeft(spin);
         return result;
     }
     default:
         break;
     }
-    return ClassProcedure(window, message, wParam, lParam);
+    return Class::Call(window, message, wParam, lParam);
 }
 
 } // namespace
@@ -76,7 +72,7 @@ TSpinEdit::TSpinEdit(TForm* form) : TControl(form) {
     const HWND arrows = CreateWindowExW(0, UPDOWN_CLASSW, L"",
                                         WS_CHILD | WS_VISIBLE | UDS_SETBUDDYINT | UDS_NOTHOUSANDS,
                                         0, 0, 0, 0, parent, nullptr, instance, nullptr);
-    win32::ReplaceProcedure(field, win32::SpinFieldProcedure, win32::classProcedure);
+    win32::ReplaceProcedure(field, win32::SpinFieldProcedure, win32::Class::Original());
     native = std::make_unique<win32::SpinEditPeer>(*this, field, arrows);
     SendMessageW(arrows, UDM_SETBUDDY, reinterpret_cast<WPARAM>(field), 0);
     ApplyRange();
