@@ -310,7 +310,7 @@ TEST_F(InputRules, TheFieldRuleRunsOnceForEachKeyReleased) {
 }
 
 // A held Tab's repeat goes down in the field the Tab has just moved to and moves on: that key
-// comes up elsewhere. A text dropped into the field later is no key's change, so a key that
+// comes up elsewhere. A number dropped into the field later is no key's change, so a key that
 // then comes up in the field (a Tab into it) runs the field's rule as every key release does.
 TEST_F(InputRules, AKeyThatLeftAFieldWhileHeldKeepsNoHoldOnItsRule) {
     TypeInto(*form->Edit1, "012345");
@@ -330,7 +330,7 @@ TEST_F(InputRules, AKeyThatLeftAFieldWhileHeldKeepsNoHoldOnItsRule) {
     driver->KeystrokeUp(*form, tab);
     ASSERT_TRUE(HasFocus(*form->Edit1)) << "Next is disabled: the repeat went round to Edit1";
 
-    driver->DropText(*form->Edit2, "4", 0.95, 0.5);
+    driver->DropText(*form->Edit2, "012344", 0.95, 0.5);
     ASSERT_EQ(form->Edit2->Text(), "012344");
     form->Edit1->SetFocus();
     keyUps = 0;
