@@ -104,6 +104,31 @@ export async function setClipboard(page, text) {
   }, focused);
 }
 
+// The line the game shows when the board is looked at, as a player copies it whole.
+export function boardLine(number) {
+  return `A táblán ez a szám áll: ${number}.`;
+}
+
+// The keys a player presses, counted as strokes: a key with its modifiers (Shift+Insert,
+// Ctrl+Shift+C) is one stroke, a typed text one a character. The suite's own clipboard helpers
+// press their keys past it, for they stand for what the player does outside the wizard.
+export function strokes(page) {
+  let count = 0;
+  return {
+    async press(key) {
+      ++count;
+      await page.keyboard.press(key);
+    },
+    async type(text) {
+      count += [...text].length;
+      await page.keyboard.type(text);
+    },
+    get count() {
+      return count;
+    },
+  };
+}
+
 // The game's commands for a listing's presses, as Ctrl+Shift+C copies them: `gomb b` for each
 // press line, in order, every line ended.
 export function commandsOf(listing) {
