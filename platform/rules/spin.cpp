@@ -1,7 +1,6 @@
 #include "platform/rules/spin.h"
 
 #include "platform/rules/keys.h"
-
 #include "rtl/sysutils.h"
 
 #include <algorithm>
