@@ -3,12 +3,13 @@
 // from the numbers typed into it.
 #pragma once
 
+#include "breadth_first.h"
 #include "engine/board.h"
 #include "engine/state.h"
 #include "identity_map.h"
 
 #include <cstdint>
-#include <queue>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -64,32 +65,7 @@ private:
 // over every board the buttons can reach. Any map of the six operations reaches the same
 // boards in the same number of presses.
 inline int PressesNeeded(const std::string& start, const std::string& target) {
-    const std::int32_t goal = std::stoi(target);
-    std::vector<int> presses(static_cast<std::size_t>(engine::kLargestBoardNumber) + 1, -1);
-    std::queue<std::int32_t> boards;
-    presses[static_cast<std::size_t>(std::stoi(start))] = 0;
-    boards.push(std::stoi(start));
-    while (!boards.empty()) {
-        const std::int32_t board = boards.front();
-        boards.pop();
-        const int pressed = presses[static_cast<std::size_t>(board)];
-        if (board == goal) {
-            return pressed;
-        }
-        for (int op = 1; op <= engine::kButtonCount; ++op) {
-            engine::PuzzleState s;
-            s.WorkNumber = board;
-            engine::SplitWorkNumber(s);
-            engine::ApplyOperation(s, op);
-            engine::ComposeWorkNumber(s);
-            int& seen = presses[static_cast<std::size_t>(s.WorkNumber)];
-            if (seen < 0) {
-                seen = pressed + 1;
-                boards.push(s.WorkNumber);
-            }
-        }
-    }
-    return -1;
+    return FewestPresses(std::stoi(start), std::stoi(target), std::numeric_limits<int>::max());
 }
 
 // A game to play: the map the wizard must find, the board's number at the start and the
