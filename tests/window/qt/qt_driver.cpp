@@ -182,37 +182,15 @@ public:
 
     // The field's own context menu, opened as a right click opens it, and its Paste clicked.
     void PasteFromMenu(platform::TEdit& field) override {
-        bool clicked = false;
-        QTimer picker;
-        picker.setInterval(0);
-        QObject::connect(&picker, &QTimer::timeout, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (menu == nullptr) {
-                return;
-            }
-            picker.stop();
-            for (QAction* action : menu->actions()) {
+        // The menu's event alone: Qt Test's right press would move the field's caret first.
+        const MenuPick pick = PickFromContextMenu(
+            *platform::WidgetOf(field), MenuBy::EventAlone, [](const QAction& a) {
                 // Qt's own entry, "&Paste" as translated, the keys after a tab.
-                if (action->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste") &&
-                    action->isEnabled()) {
-                    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
-                                      menu->actionGeometry(action).center());
-                    clicked = true;
-                    return;
-                }
-            }
-            menu->close();
-        });
-        picker.start();
-        QWidget* widget = platform::WidgetOf(field);
-        const QPoint centre = widget->rect().center();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, centre, widget->mapToGlobal(centre));
-        QApplication::sendEvent(widget, &event);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return clicked || !picker.isActive(); }, kWaitMs))
-            << "no context menu opened";
-        picker.stop();
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(clicked) << "the field's context menu offered no Paste";
+                return a.text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste") &&
+                       a.isEnabled();
+            });
+        EXPECT_TRUE(pick.opened) << "no context menu opened";
+        EXPECT_TRUE(pick.clicked) << "the field's context menu offered no Paste";
     }
 
     void SetClipboard(std::string_view text) override {
@@ -225,10 +203,30 @@ public:
     std::string_view NativeLineEnd() override { return "\n"; }
 
     bool ClickMenuEntry(platform::TControl& control, std::string_view caption) override {
-        // The menu runs a loop of its own until it is closed: the entry is clicked from a timer
-        // that runs in that loop, once the menu is up.
-        bool clicked = false;
+        QWidget* widget = platform::WidgetOf(control);
+        auto* area = qobject_cast<QAbstractScrollArea*>(widget);
+        const MenuPick pick = PickFromContextMenu(
+            area != nullptr ? *area->viewport() : *widget, MenuBy::RightClick,
+            [&](const QAction& a) {
+                return platform::FromQString(a.text().remove(QChar('&'))) == caption;
+            });
+        EXPECT_TRUE(pick.opened) << "no context menu opened";
+        return pick.clicked;
+    }
+
+    // Opens the widget's context menu in its middle, with a right click (and the context menu
+    // event that a window system's right click brings, where Qt Test's click has not brought
+    // one already) or with that event alone, and clicks the first entry wanted picks, with the
+    // mouse; a menu with none is closed again. The entry is clicked from a timer once the menu
+    // is up, which runs in the menu's own loop where the menu has one.
+    enum class MenuBy { RightClick, EventAlone };
+    struct MenuPick {
         bool opened = false;
+        bool clicked = false;
+    };
+    static MenuPick PickFromContextMenu(QWidget& target, MenuBy by,
+                                        const std::function<bool(const QAction&)>& wanted) {
+        MenuPick pick;
         QTimer picker;
         picker.setInterval(0);
         QObject::connect(&picker, &QTimer::timeout, [&] {
@@ -237,33 +235,32 @@ public:
                 return;
             }
             picker.stop();
-            opened = true;
+            pick.opened = true;
             for (QAction* action : menu->actions()) {
-                if (platform::FromQString(action->text().remove(QChar('&'))) == caption) {
+                if (wanted(*action)) {
                     QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
                                       menu->actionGeometry(action).center());
-                    clicked = true;
+                    pick.clicked = true;
                     return;
                 }
             }
             menu->close();
         });
         picker.start();
-        // A right click: the press and release, and the context menu event that a window
-        // system's right click brings where Qt Test's click has not brought one already.
-        QWidget* widget = platform::WidgetOf(control);
-        auto* area = qobject_cast<QAbstractScrollArea*>(widget);
-        QWidget* target = area != nullptr ? area->viewport() : widget;
-        const QPoint centre = target->rect().center();
-        QTest::mouseClick(target, Qt::RightButton, Qt::NoModifier, centre);
-        if (!opened) {
-            QContextMenuEvent event(QContextMenuEvent::Mouse, centre, target->mapToGlobal(centre));
-            QApplication::sendEvent(target, &event);
+        const QPoint centre = target.rect().center();
+        if (by == MenuBy::RightClick) {
+            QTest::mouseClick(&target, Qt::RightButton, Qt::NoModifier, centre);
         }
+        if (!pick.opened) {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, centre, target.mapToGlobal(centre));
+            QApplication::sendEvent(&target, &event);
+        }
+        // A menu that runs its own loop is done by now; one that pops up is picked from the
+        // timer once it is up.
+        QTest::qWaitFor([&] { return !picker.isActive(); }, kWaitMs);
         picker.stop();
         QCoreApplication::processEvents();
-        EXPECT_TRUE(opened) << "no context menu opened";
-        return clicked;
+        return pick;
     }
 
     platform::TControl* Focused(platform::TForm& form) override {
