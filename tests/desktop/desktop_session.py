@@ -8,6 +8,7 @@ screen.
 A script subclasses Session, writes its run(), and hands the class to main().
 """
 
+import contextlib
 import os
 import shutil
 import signal
@@ -92,6 +93,11 @@ class Session:
         self.window = None
         self.display = None
         self.window_manager = None
+        # The key strokes sent to the program (a chord such as Alt+T is one), and how many of
+        # them only read a field back or copy for the check.
+        self.key_strokes = 0
+        self.checking_strokes = 0
+        self.checking = False
 
     # ---- Steps and failures ---------------------------------------------------------------
 
@@ -216,12 +222,28 @@ class Session:
 
     # ---- The keyboard and the clipboard ---------------------------------------------------
 
+    @contextlib.contextmanager
+    def checking_keys(self):
+        """The keys sent within are the test's look at a field, not the player's."""
+        self.checking = True
+        try:
+            yield
+        finally:
+            self.checking = False
+
+    def count_strokes(self, strokes):
+        self.key_strokes += strokes
+        if self.checking:
+            self.checking_strokes += strokes
+
     def keys(self, *keys):
         self.check_program_alive()
+        self.count_strokes(len(keys))
         self.xdotool("key", "--delay", TYPING_DELAY_MS, *keys)
 
     def type(self, text):
         self.check_program_alive()
+        self.count_strokes(len(text))
         self.xdotool("type", "--delay", TYPING_DELAY_MS, text)
 
     def clipboard(self, selection="clipboard"):
@@ -255,8 +277,9 @@ class Session:
     def expect_field(self, what, expected):
         """Reads the focused field back: its whole text is selected and copied."""
         self.step("read back %s, expecting %s" % (what, expected))
-        text = self.copied_by(what, "Home", "shift+End", "ctrl+Insert")
-        self.keys("End")
+        with self.checking_keys():
+            text = self.copied_by(what, "Home", "shift+End", "ctrl+Insert")
+            self.keys("End")
         if text != expected:
             raise Failure("%s holds %r, not %r: the typed keys went elsewhere" %
                           (what, text, expected))
