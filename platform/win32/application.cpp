@@ -8,6 +8,7 @@
 #include "platform/forms.h"
 #include "platform/input.h"
 #include "platform/rules.h"
+#include "platform/win32/hint.h"
 #include "platform/win32/keys.h"
 #include "platform/win32/native.h"
 #include "platform/win32/resources.h"
@@ -67,6 +68,7 @@ bool Routed(MSG& message) {
 } // namespace
 
 void ProcessMessage(MSG& message) {
+    RelayToHint(message);
     if (Routed(message)) {
         return;
     }

@@ -16,10 +16,13 @@ constexpr int kHintMaxWidth = 640;
 // The form's own hint tool; the controls' tools are named by their windows.
 constexpr UINT_PTR kFormHintTool = 1;
 
+// The tools do not subclass their windows (TTF_SUBCLASS): the message loop hands the tooltip
+// their mouse messages instead (RelayToHint). Under Wine a subclassed window looks its
+// subclasses up among its properties, a request to the server, on every message it gets.
+
 TTTOOLINFOW FormHintTool(HWND window) {
     TTTOOLINFOW tool{};
     tool.cbSize = TTTOOLINFOW_V2_SIZE;
-    tool.uFlags = TTF_SUBCLASS;
     tool.hwnd = window;
     tool.uId = kFormHintTool;
     tool.lpszText = LPSTR_TEXTCALLBACKW;
@@ -32,7 +35,7 @@ TTTOOLINFOW ControlHintTool(HWND form, HWND window) {
     tool.cbSize = TTTOOLINFOW_V2_SIZE;
     // Each control's own window carries the form's hint; a disabled control gets no mouse
     // messages, which go to the form and its hint instead.
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.uFlags = TTF_IDISHWND;
     tool.hwnd = form;
     tool.uId = reinterpret_cast<UINT_PTR>(window);
     tool.lpszText = LPSTR_TEXTCALLBACKW;
@@ -70,6 +73,24 @@ bool AnswerHint(TForm::Native& form, LPARAM notification) {
     info->lpszText = form.hintLines.data();
     info->hinst = nullptr;
     return true;
+}
+
+void RelayToHint(const MSG& message) {
+    // The tooltip acts on the moves and the presses and ignores the other mouse messages.
+    if (message.message < WM_MOUSEFIRST || message.message > WM_MOUSELAST) {
+        return;
+    }
+    // Only the windows that have a tool: a label's messages go to no tool, and they would hide
+    // a hint that the form's own tool shows.
+    const TForm* form = FormOf(message.hwnd);
+    if (form == nullptr) {
+        const TControl* control = ControlOf(message.hwnd);
+        if (control == nullptr || !control->GetNative().carriesHint) {
+            return;
+        }
+        form = &control->Owner();
+    }
+    SendMessageW(form->GetNative().hint, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&message));
 }
 
 void AddHint(const TForm::Native& form, HWND window) {

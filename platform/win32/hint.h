@@ -17,6 +17,10 @@ void FitHint(const TForm::Native& form);
 // Answers the tooltip's request for the text (WM_NOTIFY); false for any other notification.
 bool AnswerHint(TForm::Native& form, LPARAM notification);
 
+// Hands the tooltip a mouse message that the message loop took for the form's window or a
+// window that carries the hint, before it is dispatched.
+void RelayToHint(const MSG& message);
+
 // A control's window shows the form's hint, or stops showing it.
 void AddHint(const TForm::Native& form, HWND window);
 void RemoveHint(const TForm::Native& form, HWND window);

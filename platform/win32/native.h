@@ -101,8 +101,8 @@ struct SpinEditPeer final : TControl::Native {
 // class's procedure is kept once for the kind, in original, which the kind's procedure calls
 // with CallWindowProcW, and the control's own object is kept in the window's GWLP_USERDATA, so
 // that a message finds both without a look-up in the window's properties. Replaced right after
-// the window is made, before anything else subclasses it (the hint's tooltip does); until
-// Attach, the kind's procedure hands every message to the class's.
+// the window is made, before anything else can subclass it; until Attach, the kind's procedure
+// hands every message to the class's.
 void ReplaceProcedure(HWND window, WNDPROC procedure, WNDPROC& original);
 // The class's procedure of a kind of control (its TControl class), and the call that hands a
 // message on to it.
