@@ -102,16 +102,21 @@ for (const from of [{name: 'from its file', options: {}},
 let side = 0;
 const tapNext = (browser) => browser.tap(NAMES.next, (side = -side || 6));
 
+// The first page by touch: each number typed into the field a tap put the caret in, and on.
+async function numbersByTouch(browser) {
+  await browser.tap(NAMES.start);
+  await browser.type(START);
+  await browser.tap(NAMES.target);
+  await browser.type(TARGET);
+  await tapNext(browser);
+  await reach(browser, 'max-presses');
+}
+
 // WebKitGTK's driver taps as a mouse clicks, in a window no narrower than MiniBrowser's toolbar:
 // the engine's nearest form of a phone.
 test(`${ENGINE}: a whole game by touch on a phone, to the listing`, () =>
   session(PHONE, async (browser) => {
-    await browser.tap(NAMES.start);
-    await browser.type(START);
-    await browser.tap(NAMES.target);
-    await browser.type(TARGET);
-    await tapNext(browser);
-    await reach(browser, 'max-presses');
+    await numbersByTouch(browser);
     const arrow = MAX_PRESSES > DEFAULT_MAX_PRESSES ? '.rovidex-up' : '.rovidex-down';
     for (let i = 0; i < Math.abs(MAX_PRESSES - DEFAULT_MAX_PRESSES); ++i) {
       await browser.tap(arrow);
@@ -252,12 +257,7 @@ describe(`${ENGINE}: the phone layout`, () => {
                      'a touch screen');
         assert.deepEqual(await placement(evaluate), FITS, 'the first page');
         await targets(evaluate, `${width} pixels, first page`);
-        await browser.tap(NAMES.start);
-        await browser.type(START);
-        await browser.tap(NAMES.target);
-        await browser.type(TARGET);
-        await tapNext(browser);
-        await reach(browser, 'max-presses');
+        await numbersByTouch(browser);
         assert.deepEqual(await placement(evaluate), FITS, 'the maximum page');
         await targets(evaluate, `${width} pixels, maximum page`);
       }));
