@@ -1,6 +1,6 @@
 // The application object: start-up, the main window and the message loop, and the loop's
 // default handling of an error that an event handler lets pass. Toolkit-neutral: each back end
-// (platform/qt, platform/win32, platform/web) supplies the definitions.
+// supplies the window system through platform/back_end.h.
 #pragma once
 
 #include "rtl/sysutils.h"
@@ -14,6 +14,9 @@ class TForm;
 
 class TApplication {
 public:
+    // The back end's connection to the window system; only the back end looks inside.
+    struct Native;
+
     // Connects to the window system. When there is none to show a window on, prints one line
     // that says why and ends the program with exit code 1.
     TApplication(int& argc, char** argv);
@@ -37,14 +40,26 @@ public:
     // Runs the message loop until the main window is closed.
     int Run();
 
+    Native& GetNative() const { return *native; }
+    // The back end hands over the connection it made; the application owns it from then on.
+    template <class Peer> void AttachNative(std::unique_ptr<Peer> made) {
+        native.reset(made.release());
+    }
+
 private:
-    struct Native;
+    struct ReleaseNative {
+        void operator()(Native* made) const;
+    };
 
     void Adopt(std::unique_ptr<TForm> form);
 
-    std::unique_ptr<Native> native;
+    std::unique_ptr<Native, ReleaseNative> native;
     std::unique_ptr<TForm> mainForm;
 };
+
+// The main window: the form the application made first (CreateForm), from before its creation
+// handler runs until the application ends; nullptr before and after.
+TForm* MainForm();
 
 // The message loop's default handling: the error's message with a full stop added, in a
 // message box with an error icon and OK.

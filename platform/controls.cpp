@@ -5,6 +5,7 @@
 #include "platform/controls.h"
 
 #include "platform/application.h"
+#include "platform/back_end.h"
 
 #include <algorithm>
 
@@ -20,14 +21,91 @@ TForm::OwnedControls::~OwnedControls() {
     }
 }
 
+TControl::TControl(TForm* form) : owner(*form) {
+    form->controls.Add(this);
+}
+
+TControl::~TControl() = default;
+
+void TControl::ReleaseNative::operator()(Native* made) const {
+    kControlFunctions.release(made);
+}
+
+bool TControl::Enabled() const {
+    return kControlFunctions.enabled(*this);
+}
+
+void TControl::SetEnabled(bool enabled) {
+    kControlFunctions.setEnabled(*this, enabled);
+}
+
+bool TControl::Visible() const {
+    return kControlFunctions.visible(*this);
+}
+
+void TControl::SetVisible(bool visible) {
+    kControlFunctions.setVisible(*this, visible);
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    kControlFunctions.setBounds(*this, left, top, width, height);
+}
+
+void TControl::SetAccessibleName(const rtl::AnsiString& name) {
+    kControlFunctions.setAccessibleName(*this, name);
+}
+
+void TControl::SetAccessibleDescription(const rtl::AnsiString& description) {
+    kControlFunctions.setAccessibleDescription(*this, description);
+}
+
+TLabel::TLabel(TForm* form) : TControl(form) {
+    kLabelFunctions.attach(*this);
+}
+
 void TLabel::SetCaption(const rtl::AnsiString& text) {
     caption = text;
-    ApplyCaption();
+    kLabelFunctions.applyCaption(*this);
+}
+
+void TLabel::SetAlignment(TAlignment alignment) {
+    kLabelFunctions.setAlignment(*this, alignment);
+}
+
+void TLabel::SetFocusControl(TControl* control) {
+    focusControl = control;
+    kLabelFunctions.applyFocusControl(*this);
+    // Screen readers name the field after its caption.
+    control->SetAccessibleName(WithoutAccelerator(caption));
+}
+
+double TLabel::HorizontalScale() const {
+    return kLabelFunctions.horizontalScale(*this);
+}
+
+TEdit::TEdit(TForm* form) : TControl(form) {
+    kEditFunctions.attach(*this);
+}
+
+rtl::AnsiString TEdit::Text() const {
+    return kEditFunctions.text(*this);
+}
+
+void TEdit::SetText(const rtl::AnsiString& text) {
+    kEditFunctions.setText(*this, text);
+}
+
+void TEdit::SetMaxLength(int length) {
+    kEditFunctions.setMaxLength(*this, length);
+}
+
+TButton::TButton(TForm* form) : TControl(form) {
+    kButtonFunctions.attach(*this);
 }
 
 void TButton::SetCaption(const rtl::AnsiString& text) {
     caption = text;
-    ApplyCaption();
+    kButtonFunctions.applyCaption(*this);
 }
 
 void TButton::Press(const Gesture& gesture) {
@@ -66,10 +144,22 @@ void TEdit::FocusWentAway() {
     changedByTheKey = false;
 }
 
+TSpinEdit::TSpinEdit(TForm* form) : TControl(form) {
+    kSpinEditFunctions.attach(*this);
+}
+
 void TSpinEdit::SetRange(int minimum, int maximum) {
     minValue = minimum;
     maxValue = maximum;
-    ApplyRange();
+    kSpinEditFunctions.applyRange(*this);
+}
+
+void TSpinEdit::SetMaxLength(int length) {
+    kSpinEditFunctions.setMaxLength(*this, length);
+}
+
+rtl::AnsiString TSpinEdit::Text() const {
+    return kSpinEditFunctions.text(*this);
 }
 
 int TSpinEdit::Value() const {
@@ -77,22 +167,26 @@ int TSpinEdit::Value() const {
 }
 
 void TSpinEdit::SetValue(int value) {
-    ShowValue(std::clamp(value, minValue, maxValue));
+    kSpinEditFunctions.showValue(*this, std::clamp(value, minValue, maxValue));
+}
+
+TListBox::TListBox(TForm* form) : TControl(form) {
+    kListBoxFunctions.attach(*this);
 }
 
 void TListBox::TStrings::Add(const rtl::AnsiString& line) {
     lines.push_back(line);
-    owner.ApplyLines();
+    kListBoxFunctions.applyLines(owner);
 }
 
 void TListBox::Clear() {
     items.lines.clear();
-    ApplyLines();
+    kListBoxFunctions.applyLines(*this);
 }
 
 void TListBox::SetItemHeight(int height) {
     itemHeight = height;
-    ApplyItemHeight();
+    kListBoxFunctions.applyItemHeight(*this);
 }
 
 void TListBox::SetMenuCaptions(const rtl::AnsiString& copyLines,
@@ -111,10 +205,18 @@ bool CopyCommands(TForm& form) {
         if (commands.empty()) {
             return;
         }
-        SetClipboardText(ClipboardLines(commands, kClipboardLineEnd));
+        SetClipboardText(ClipboardLines(commands, ClipboardLineEnd()));
         copied = true;
     });
     return copied;
+}
+
+LineEnd ClipboardLineEnd() {
+    return *kClipboardFunctions.lineEnd;
+}
+
+void SetClipboardText(const rtl::AnsiString& text) {
+    kClipboardFunctions.setText(text);
 }
 
 bool ApplyAccelerator(const TForm& form, char typed, const Gesture& gesture) {

@@ -1,7 +1,7 @@
 // The controls the window is made of, with the operations the window code uses by name: text
 // or caption in code page 1252, Enabled, Visible, SetFocus, and the events the window handles.
-// Toolkit-neutral: each back end (platform/qt, platform/win32, platform/web) supplies the
-// native control behind each and reports its events; the rules that act on a form's controls
+// Toolkit-neutral: each back end supplies the native control behind each through the tables
+// of platform/back_end.h and reports its events; the rules that act on a form's controls
 // (the accelerators, the key filter, a button's press, the tab order and the focus) are
 // written once, at the end of this header.
 #pragma once
@@ -55,15 +55,27 @@ public:
 
     TForm& Owner() const { return owner; }
     Native& GetNative() const { return *native; }
+    // Whether the back end has made the native control yet: a toolkit may report events of a
+    // native control while it is being made.
+    bool HasNative() const { return native != nullptr; }
+    // The back end hands over the native control it made; the control owns it from then on.
+    template <class Peer> void AttachNative(std::unique_ptr<Peer> made) {
+        native.reset(made.release());
+    }
 
 protected:
-    // Gives the control to its owner; the derived constructor makes the native control.
+    // Gives the control to its owner; the derived constructor has the back end make the
+    // native control.
     explicit TControl(TForm* owner);
 
-    std::unique_ptr<Native> native;
-
 private:
+    // The back end destroys its native control (it is a complete type only there).
+    struct ReleaseNative {
+        void operator()(Native* made) const;
+    };
+
     TForm& owner;
+    std::unique_ptr<Native, ReleaseNative> native;
 };
 
 // A line of text of fixed size, aligned to its top. A caption wider than the label is drawn
@@ -85,8 +97,6 @@ public:
     double HorizontalScale() const;
 
 private:
-    void ApplyCaption(); // defined by the back end
-
     rtl::AnsiString caption;
     TControl* focusControl = nullptr;
 };
@@ -162,8 +172,6 @@ public:
     TNotifyEvent OnClick;
 
 private:
-    void ApplyCaption(); // defined by the back end
-
     rtl::AnsiString caption;
 };
 
@@ -189,11 +197,6 @@ public:
     rtl::AnsiString Text() const;
 
 private:
-    // Defined by the back end: the arrows and keys step within the stored bounds; the field
-    // shows the number.
-    void ApplyRange();
-    void ShowValue(int value);
-
     int minValue = 0;
     int maxValue = 100;
 };
@@ -235,11 +238,6 @@ public:
     rtl::AnsiString CopyCommandsCaption() const { return copyCommandsCaption; }
 
 private:
-    // Defined by the back end: the native list shows exactly the stored lines, each of the
-    // stored height.
-    void ApplyLines();
-    void ApplyItemHeight();
-
     TStrings items{*this};
     int itemHeight = kListItemHeight;
     rtl::AnsiString copyLinesCaption;
@@ -258,13 +256,13 @@ bool ApplyAccelerator(const TForm& form, char typed, const Gesture& gesture);
 
 // Ctrl+Shift+C anywhere on the form, or a list menu's entry: puts the form's commands
 // (OnCopyCommands) on the clipboard with SetClipboardText, each line ended as the platform's
-// clipboard expects (kClipboardLineEnd). With none, the clipboard keeps what it had and
+// clipboard expects (ClipboardLineEnd). With none, the clipboard keeps what it had and
 // nothing changes. Returns whether it copied.
 bool CopyCommands(TForm& form);
 
-// Defined by the back end: how its clipboard ends a line of text, and the clipboard's write,
-// which puts the text (code page 1252, its lines already ended) there as it is.
-extern const LineEnd kClipboardLineEnd;
+// How the platform's clipboard ends a line of text, and the clipboard's write, which puts the
+// text (code page 1252, its lines already ended) there as it is.
+LineEnd ClipboardLineEnd();
 void SetClipboardText(const rtl::AnsiString& text);
 
 // Hands a typed character to the field's key filter. Returns the character the field is to

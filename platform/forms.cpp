@@ -2,41 +2,80 @@
 // end only shows.
 #include "platform/forms.h"
 
+#include "platform/back_end.h"
+
+#include <algorithm>
+
 namespace platform {
+
+namespace {
+
+std::vector<TForm*>& LiveForms() {
+    static std::vector<TForm*> forms;
+    return forms;
+}
+
+} // namespace
+
+const std::vector<TForm*>& Forms() {
+    return LiveForms();
+}
+
+TForm::TForm(int clientWidth, int clientHeight) {
+    LiveForms().push_back(this);
+    kFormFunctions.attach(*this, clientWidth, clientHeight);
+}
+
+TForm::~TForm() {
+    // Before the controls go: a toolkit's messages about them find no form half destroyed.
+    std::erase(LiveForms(), this);
+}
+
+void TForm::ReleaseNative::operator()(Native* made) const {
+    kFormFunctions.release(made);
+}
+
+void TForm::Show() {
+    kFormFunctions.show(*this);
+}
+
+void TForm::SetAccessibleDescription(const rtl::AnsiString& description) {
+    kFormFunctions.setAccessibleDescription(*this, description);
+}
 
 void TForm::SetCaption(const rtl::AnsiString& text) {
     caption = text;
-    ApplyCaption();
+    kFormFunctions.applyCaption(*this);
 }
 
 void TForm::SetHint(const rtl::AnsiString& text) {
     hint = text;
-    ApplyHint();
+    kFormFunctions.applyHint(*this);
 }
 
 void TForm::SetWindowState(TWindowState state) {
     windowState = state;
-    ApplyWindowState();
+    kFormFunctions.applyWindowState(*this);
 }
 
 void TForm::SetBorderIcons(TBorderIcons icons) {
     borderIcons = icons;
-    ApplyBorderIcons();
+    kFormFunctions.applyBorderIcons(*this);
 }
 
 void TForm::SetFormStyle(TFormStyle style) {
     formStyle = style;
-    ApplyFormStyle();
+    kFormFunctions.applyFormStyle(*this);
 }
 
 void TForm::SetWorkInProgress(bool inProgress) {
     workInProgress = inProgress;
-    ApplyWorkInProgress();
+    kFormFunctions.applyWorkInProgress(*this);
 }
 
 void TForm::SetTabOrder(std::initializer_list<TControl*> order) {
     controls.SetTabOrder(std::vector<TControl*>(order));
-    ApplyTabOrder();
+    kFormFunctions.applyTabOrder(*this);
 }
 
 } // namespace platform

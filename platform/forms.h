@@ -2,7 +2,7 @@
 // icons and stacking style the program sets by name. It owns the controls made on it.
 //
 // The state the program only sets and reads back is kept here, in the neutral object; the
-// back end shows it in the native window (the private Apply members) and never answers for it.
+// back end shows it in the native window (platform/back_end.h) and never answers for it.
 #pragma once
 
 #include "rtl/sysutils.h"
@@ -136,6 +136,10 @@ public:
     const std::vector<TControl*>& Controls() const { return controls.List(); }
 
     Native& GetNative() const { return *native; }
+    // The back end hands over the native window it made; the form owns it from then on.
+    template <class Peer> void AttachNative(std::unique_ptr<Peer> made) {
+        native.reset(made.release());
+    }
 
     // Who gets the focus back when the window is active again (platform/input.h reports to it).
     KeptFocus& Kept() { return controls.Kept(); }
@@ -143,14 +147,10 @@ public:
 private:
     friend class TControl;
 
-    // Defined by the back end: each shows the stored value of the same name in the window.
-    void ApplyCaption();
-    void ApplyHint();
-    void ApplyWindowState();
-    void ApplyBorderIcons();
-    void ApplyFormStyle();
-    void ApplyWorkInProgress();
-    void ApplyTabOrder();
+    // The back end destroys its native window (it is a complete type only there).
+    struct ReleaseNative {
+        void operator()(Native* made) const;
+    };
 
     rtl::AnsiString caption;
     rtl::AnsiString hint;
@@ -180,9 +180,13 @@ private:
         KeptFocus kept;
     };
 
-    std::unique_ptr<Native> native;
+    std::unique_ptr<Native, ReleaseNative> native;
     // Declared after native, so destroyed before it.
     OwnedControls controls;
 };
+
+// Every form that exists, in the order they were made; a form leaves the list as its
+// destruction begins, before its controls go.
+const std::vector<TForm*>& Forms();
 
 } // namespace platform

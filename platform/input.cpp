@@ -3,6 +3,7 @@
 #include "platform/input.h"
 
 #include "platform/application.h"
+#include "platform/back_end.h"
 
 namespace platform {
 namespace {
@@ -26,7 +27,7 @@ void MoveFocus(TForm& form, TControl* from, bool backwards) {
 
 rtl::AnsiString ListCopy(const TListBox& list) {
     const std::string_view lineEnd =
-        kClipboardLineEnd == LineEnd::CarriageReturnLineFeed ? "\r\n" : "\n";
+        ClipboardLineEnd() == LineEnd::CarriageReturnLineFeed ? "\r\n" : "\n";
     rtl::AnsiString text;
     for (const char c : CopyText(list.Items().Lines())) {
         if (c == kLineBreak) {
@@ -270,6 +271,30 @@ void TControl::SetFocus() {
         return;
     }
     GiveFocus(*this, FocusEntry::Program);
+}
+
+void GiveFocus(TControl& control, FocusEntry entry) {
+    kInputServices.giveFocus(control, entry);
+}
+
+TControl* FocusedControl(const TForm& form) {
+    return kInputServices.focusedControl(form);
+}
+
+void FocusFormItself(TForm& form) {
+    kInputServices.focusFormItself(form);
+}
+
+bool FormTakesFocus(const TForm& form) {
+    return kInputServices.formTakesFocus(form);
+}
+
+void Beep() {
+    kInputServices.beep();
+}
+
+rtl::AnsiString DecimalSeparator() {
+    return kInputServices.decimalSeparator();
 }
 
 } // namespace platform

@@ -116,7 +116,7 @@ private:
 void FormGoesInactive(TForm& form);
 void FormActiveAgain(TForm& form);
 
-// ---- What the back end provides for the rules ---------------------------------------------
+// ---- What the back end provides for the rules (kInputServices in back_end.h) ---------------
 
 // Moves the keyboard focus into the control (which may take it), as entry says, and keeps it
 // as the form's kept focus; a field selects its text as EntrySelectsText says.

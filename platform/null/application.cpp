@@ -3,6 +3,7 @@
 // are answered through the hook the test driver sets.
 #include "platform/application.h"
 
+#include "platform/back_end.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "platform/input.h"
@@ -14,6 +15,10 @@
 #include <cstdlib>
 
 namespace platform {
+
+// No window system to connect to, and none of its texts, fonts or icons to prepare.
+struct TApplication::Native {};
+
 namespace null {
 namespace {
 
@@ -76,26 +81,39 @@ int Beeps() {
     return beeps;
 }
 
-} // namespace null
+namespace {
+
+void Connect(TApplication& application, int& /*argc*/, char** /*argv*/) {
+    application.AttachNative(std::make_unique<TApplication::Native>());
+}
+
+void Disconnect(TApplication::Native* made) {
+    delete made;
+}
+
+void Initialize(TApplication& /*application*/) {}
+
+int Run(TApplication& /*application*/) {
+    // No event will ever come: nothing can close the window, so the loop has nothing to do.
+    return 0;
+}
 
 void ShowException(const rtl::Exception& error) {
-    null::ShowBox({true, ExceptionText(error), "Rovidex", nullptr});
+    ShowBox({true, ExceptionText(error), "Rovidex", nullptr});
 }
 
-void MessageDlg(const rtl::AnsiString& message, TMsgDlgType type, TMsgDlgButtons /*buttons*/,
-                int /*helpContext*/) {
-    null::ShowBox(
-        {type == mtError, message, rtl::AnsiString(BoxTitle(type, null::UserLanguage())), nullptr});
+void ShowMessage(const rtl::AnsiString& message, TMsgDlgType type) {
+    ShowBox({type == mtError, message, rtl::AnsiString(BoxTitle(type, UserLanguage())), nullptr});
 }
-
-const LineEnd kClipboardLineEnd = LineEnd::LineFeed;
 
 void SetClipboardText(const rtl::AnsiString& text) {
-    null::Clipboard() = rtl::ToUtf16(text);
+    Clipboard() = rtl::ToUtf16(text);
 }
 
+} // namespace
+
 void Beep() {
-    ++null::beeps;
+    ++beeps;
 }
 
 rtl::AnsiString DecimalSeparator() {
@@ -103,22 +121,23 @@ rtl::AnsiString DecimalSeparator() {
     return rtl::AnsiString(std::localeconv()->decimal_point);
 }
 
-// No window system to connect to, and none of its texts, fonts or icons to prepare.
-struct TApplication::Native {};
+} // namespace null
 
-TApplication::TApplication(int& /*argc*/, char** /*argv*/) : native(std::make_unique<Native>()) {}
+const ApplicationFunctions kApplicationFunctions{
+    .attach = null::Connect,
+    .release = null::Disconnect,
+    .initialize = null::Initialize,
+    .run = null::Run,
+    .showException = null::ShowException,
+};
 
-TApplication::~TApplication() = default;
+const DialogFunctions kDialogFunctions{
+    .messageBox = null::ShowMessage,
+};
 
-void TApplication::Initialize() {}
-
-void TApplication::Adopt(std::unique_ptr<TForm> form) {
-    mainForm = std::move(form);
-}
-
-int TApplication::Run() {
-    // No event will ever come: nothing can close the window, so the loop has nothing to do.
-    return 0;
-}
+const ClipboardFunctions kClipboardFunctions{
+    .setText = null::SetClipboardText,
+    .lineEnd = LineEnd::LineFeed,
+};
 
 } // namespace platform

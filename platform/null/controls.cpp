@@ -2,6 +2,7 @@
 // selection, its states, its place) and gives the focus as the input rules ask.
 #include "platform/controls.h"
 
+#include "platform/back_end.h"
 #include "platform/input.h"
 #include "platform/null/native.h"
 #include "rtl/sysutils.h"
@@ -35,20 +36,127 @@ int TextWidth(std::string_view text) {
     return width;
 }
 
-} // namespace null
-
 void GiveFocus(TControl& control, FocusEntry entry) {
     TForm& form = control.Owner();
     form.Kept().Keep(&control);
-    if (!FormTakesFocus(form) || !MayTakeFocus(control)) {
+    if (!null::FormTakesFocus(form) || !MayTakeFocus(control)) {
         return;
     }
-    null::MoveKeyboard(form, &control);
+    MoveKeyboard(form, &control);
     if (FocusEntered(control, entry)) {
         control.GetNative().anchor = 0;
         control.GetNative().caret = control.GetNative().text.size();
     }
 }
+
+namespace {
+
+template <class Control> void Attach(Control& control) {
+    control.AttachNative(std::make_unique<TControl::Native>(control));
+}
+
+void Release(TControl::Native* made) {
+    delete made;
+}
+
+bool Enabled(const TControl& control) {
+    return control.GetNative().enabled;
+}
+
+void SetEnabled(TControl& control, bool enabled) {
+    const FocusHandOver handOver(control, !enabled && control.GetNative().enabled);
+    control.GetNative().enabled = enabled;
+}
+
+bool Visible(const TControl& control) {
+    return control.GetNative().visible;
+}
+
+void SetVisible(TControl& control, bool visible) {
+    const FocusHandOver handOver(control, !visible && control.GetNative().visible);
+    control.GetNative().visible = visible;
+}
+
+void SetBounds(TControl& control, int left, int top, int width, int height) {
+    TControl::Native& native = control.GetNative();
+    native.left = left;
+    native.top = top;
+    native.width = width;
+    native.height = height;
+}
+
+void SetAccessibleName(TControl& control, const rtl::AnsiString& name) {
+    control.GetNative().name = name;
+}
+
+void SetAccessibleDescription(TControl& control, const rtl::AnsiString& description) {
+    control.GetNative().description = description;
+}
+
+void ApplyLabelCaption(TLabel& label) {
+    // A label that names a field shows its accelerator; any other shows its ampersands.
+    label.GetNative().text =
+        label.FocusControl() != nullptr ? WithoutAccelerator(label.Caption()) : label.Caption();
+}
+
+void SetAlignment(TLabel& label, TAlignment alignment) {
+    label.GetNative().centred = alignment == TAlignment::taCenter;
+}
+
+double HorizontalScale(const TLabel& label) {
+    return NarrowingFactor(TextWidth(label.GetNative().text), label.GetNative().width);
+}
+
+template <class Field> rtl::AnsiString FieldText(const Field& field) {
+    return field.GetNative().text;
+}
+
+template <class Field> void SetMaxLength(Field& field, int length) {
+    field.GetNative().maxLength = length;
+}
+
+void SetText(TEdit& edit, const rtl::AnsiString& text) {
+    edit.GetNative().text = text;
+    edit.GetNative().anchor = edit.GetNative().caret = text.size();
+}
+
+void ApplyButtonCaption(TButton& button) {
+    button.GetNative().text = WithoutAccelerator(button.Caption());
+}
+
+void ShowValue(TSpinEdit& spin, int value) {
+    TControl::Native& native = spin.GetNative();
+    native.text = rtl::IntToStr(value);
+    native.anchor = native.caret = native.text.size();
+}
+
+void ApplyRange(TSpinEdit& spin) {
+    // The arrows step through SetValue, which keeps the stored bounds.
+    if (spin.GetNative().text.empty()) {
+        ShowValue(spin, spin.MinValue());
+    }
+}
+
+void AttachSpinEdit(TSpinEdit& spin) {
+    Attach(spin);
+    ApplyRange(spin);
+}
+
+void ApplyItemHeight(TListBox& list) {
+    list.GetNative().itemHeight = list.ItemHeight();
+}
+
+void ApplyLines(TListBox& list) {
+    list.GetNative().lines = list.Items().Lines();
+}
+
+void AttachListBox(TListBox& list) {
+    Attach(list);
+    ApplyItemHeight(list);
+}
+
+} // namespace
+} // namespace null
 
 TControl::Native::~Native() {
     if (TForm::Native& window = control.Owner().GetNative(); window.focused == &control) {
@@ -56,129 +164,58 @@ TControl::Native::~Native() {
     }
 }
 
-TControl::TControl(TForm* form) : owner(*form) {
-    form->controls.Add(this);
-}
+const ControlFunctions kControlFunctions{
+    .release = null::Release,
+    .enabled = null::Enabled,
+    .setEnabled = null::SetEnabled,
+    .visible = null::Visible,
+    .setVisible = null::SetVisible,
+    .setBounds = null::SetBounds,
+    .setAccessibleName = null::SetAccessibleName,
+    .setAccessibleDescription = null::SetAccessibleDescription,
+};
 
-TControl::~TControl() = default;
+const LabelFunctions kLabelFunctions{
+    .attach = null::Attach<TLabel>,
+    .applyCaption = null::ApplyLabelCaption,
+    .setAlignment = null::SetAlignment,
+    .applyFocusControl = null::ApplyLabelCaption,
+    .horizontalScale = null::HorizontalScale,
+};
 
-bool TControl::Enabled() const {
-    return native->enabled;
-}
+const EditFunctions kEditFunctions{
+    .attach = null::Attach<TEdit>,
+    .text = null::FieldText<TEdit>,
+    .setText = null::SetText,
+    .setMaxLength = null::SetMaxLength<TEdit>,
+};
 
-void TControl::SetEnabled(bool enabled) {
-    const FocusHandOver handOver(*this, !enabled && native->enabled);
-    native->enabled = enabled;
-}
+const ButtonFunctions kButtonFunctions{
+    .attach = null::Attach<TButton>,
+    .applyCaption = null::ApplyButtonCaption,
+};
 
-bool TControl::Visible() const {
-    return native->visible;
-}
+const SpinEditFunctions kSpinEditFunctions{
+    .attach = null::AttachSpinEdit,
+    .applyRange = null::ApplyRange,
+    .setMaxLength = null::SetMaxLength<TSpinEdit>,
+    .showValue = null::ShowValue,
+    .text = null::FieldText<TSpinEdit>,
+};
 
-void TControl::SetVisible(bool visible) {
-    const FocusHandOver handOver(*this, !visible && native->visible);
-    native->visible = visible;
-}
+const ListBoxFunctions kListBoxFunctions{
+    .attach = null::AttachListBox,
+    .applyItemHeight = null::ApplyItemHeight,
+    .applyLines = null::ApplyLines,
+};
 
-void TControl::SetBounds(int left, int top, int width, int height) {
-    native->left = left;
-    native->top = top;
-    native->width = width;
-    native->height = height;
-}
-
-void TControl::SetAccessibleName(const rtl::AnsiString& name) {
-    native->name = name;
-}
-
-void TControl::SetAccessibleDescription(const rtl::AnsiString& description) {
-    native->description = description;
-}
-
-TLabel::TLabel(TForm* form) : TControl(form) {
-    native = std::make_unique<Native>(*this);
-}
-
-void TLabel::ApplyCaption() {
-    // A label that names a field shows its accelerator; any other shows its ampersands.
-    native->text = focusControl != nullptr ? WithoutAccelerator(caption) : caption;
-}
-
-void TLabel::SetAlignment(TAlignment alignment) {
-    native->centred = alignment == TAlignment::taCenter;
-}
-
-void TLabel::SetFocusControl(TControl* control) {
-    focusControl = control;
-    ApplyCaption();
-    control->SetAccessibleName(WithoutAccelerator(caption));
-}
-
-double TLabel::HorizontalScale() const {
-    return NarrowingFactor(null::TextWidth(native->text), native->width);
-}
-
-TEdit::TEdit(TForm* form) : TControl(form) {
-    native = std::make_unique<Native>(*this);
-}
-
-rtl::AnsiString TEdit::Text() const {
-    return native->text;
-}
-
-void TEdit::SetText(const rtl::AnsiString& text) {
-    native->text = text;
-    native->anchor = native->caret = text.size();
-}
-
-void TEdit::SetMaxLength(int length) {
-    native->maxLength = length;
-}
-
-TButton::TButton(TForm* form) : TControl(form) {
-    native = std::make_unique<Native>(*this);
-}
-
-void TButton::ApplyCaption() {
-    native->text = WithoutAccelerator(caption);
-}
-
-TSpinEdit::TSpinEdit(TForm* form) : TControl(form) {
-    native = std::make_unique<Native>(*this);
-    ApplyRange();
-}
-
-void TSpinEdit::ApplyRange() {
-    // The arrows step through SetValue, which keeps the stored bounds.
-    if (native->text.empty()) {
-        ShowValue(minValue);
-    }
-}
-
-void TSpinEdit::SetMaxLength(int length) {
-    native->maxLength = length;
-}
-
-void TSpinEdit::ShowValue(int value) {
-    native->text = rtl::IntToStr(value);
-    native->anchor = native->caret = native->text.size();
-}
-
-rtl::AnsiString TSpinEdit::Text() const {
-    return native->text;
-}
-
-TListBox::TListBox(TForm* form) : TControl(form) {
-    native = std::make_unique<Native>(*this);
-    ApplyItemHeight();
-}
-
-void TListBox::ApplyItemHeight() {
-    native->itemHeight = itemHeight;
-}
-
-void TListBox::ApplyLines() {
-    native->lines = items.Lines();
-}
+const InputServices kInputServices{
+    .giveFocus = null::GiveFocus,
+    .focusedControl = null::FocusedControl,
+    .focusFormItself = null::FocusFormItself,
+    .formTakesFocus = null::FormTakesFocus,
+    .beep = null::Beep,
+    .decimalSeparator = null::DecimalSeparator,
+};
 
 } // namespace platform

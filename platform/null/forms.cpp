@@ -3,6 +3,7 @@
 // system keeps it, and the input rules (platform/input.h) move it.
 #include "platform/forms.h"
 
+#include "platform/back_end.h"
 #include "platform/controls.h"
 #include "platform/input.h"
 #include "platform/null/native.h"
@@ -15,7 +16,7 @@ namespace null {
 namespace {
 
 // The live forms, the one shown last at the back.
-std::vector<TForm*>& Forms() {
+std::vector<TForm*>& Stacking() {
     static std::vector<TForm*> forms;
     return forms;
 }
@@ -23,7 +24,7 @@ std::vector<TForm*>& Forms() {
 } // namespace
 
 TForm* ActiveForm() {
-    return Forms().empty() ? nullptr : Forms().back();
+    return Stacking().empty() ? nullptr : Stacking().back();
 }
 
 void Minimise(TForm& form, bool minimise) {
@@ -50,88 +51,109 @@ void MoveKeyboard(TForm& form, TControl* control) {
     }
 }
 
-} // namespace null
-
 TControl* FocusedControl(const TForm& form) {
     return form.GetNative().focused;
 }
 
 void FocusFormItself(TForm& form) {
-    null::MoveKeyboard(form, nullptr);
+    MoveKeyboard(form, nullptr);
 }
 
 bool FormTakesFocus(const TForm& form) {
     return form.GetNative().shown && !form.GetNative().minimised;
 }
 
-TForm::Native::Native(TForm& owner, int width, int height)
-    : form(owner), clientWidth(width), clientHeight(height) {}
+namespace {
 
-TForm::Native::~Native() {
-    std::erase(null::Forms(), &form);
+void Open(TForm& form, int clientWidth, int clientHeight) {
+    form.AttachNative(std::make_unique<TForm::Native>(form, clientWidth, clientHeight));
+    Stacking().insert(Stacking().begin(), &form);
 }
 
-TForm::TForm(int clientWidth, int clientHeight)
-    : native(std::make_unique<Native>(*this, clientWidth, clientHeight)) {
-    null::Forms().insert(null::Forms().begin(), this);
+void Release(TForm::Native* made) {
+    delete made;
 }
 
-TForm::~TForm() = default;
-
-void TForm::ApplyCaption() {
-    native->caption = caption;
-    if (native->captionShown) {
-        native->captionShown();
+void ApplyCaption(TForm& form) {
+    TForm::Native& window = form.GetNative();
+    window.caption = form.Caption();
+    if (window.captionShown) {
+        window.captionShown();
     }
 }
 
-void TForm::ApplyHint() {
-    native->hint = hint;
+void ApplyHint(TForm& form) {
+    form.GetNative().hint = form.Hint();
 }
 
-void TForm::SetAccessibleDescription(const rtl::AnsiString& description) {
-    native->description = description;
+void SetAccessibleDescription(TForm& form, const rtl::AnsiString& description) {
+    form.GetNative().description = description;
 }
 
-void TForm::Show() {
-    if (!native->shown) {
-        if (native->firstShown) {
-            std::function<void()> look = std::move(native->firstShown);
-            native->firstShown = nullptr;
+void Show(TForm& form) {
+    TForm::Native& window = form.GetNative();
+    if (!window.shown) {
+        if (window.firstShown) {
+            std::function<void()> look = std::move(window.firstShown);
+            window.firstShown = nullptr;
             look();
         }
-        native->left = (null::kScreenWidth - native->clientWidth) / 2;
-        native->top = (null::kScreenHeight - native->clientHeight) / 2;
+        window.left = (kScreenWidth - window.clientWidth) / 2;
+        window.top = (kScreenHeight - window.clientHeight) / 2;
     }
-    native->shown = true;
-    std::erase(null::Forms(), this);
-    null::Forms().push_back(this);
+    window.shown = true;
+    std::erase(Stacking(), &form);
+    Stacking().push_back(&form);
     // The control the program gave the focus before the window was shown takes it now.
-    if (TControl* kept = Kept().ToRestore(); FocusedControl(*this) == nullptr && kept != nullptr) {
+    if (TControl* kept = form.Kept().ToRestore(); window.focused == nullptr && kept != nullptr) {
         kept->SetFocus();
     }
 }
 
-void TForm::ApplyWindowState() {
-    null::Minimise(*this, windowState == wsMinimized);
+void ApplyWindowState(TForm& form) {
+    Minimise(form, form.WindowState() == wsMinimized);
 }
 
-void TForm::ApplyBorderIcons() {
-    native->minimiseBox = borderIcons.Contains(biMinimize);
-    native->systemMenu = borderIcons.Contains(biSystemMenu);
+void ApplyBorderIcons(TForm& form) {
+    form.GetNative().minimiseBox = form.BorderIcons().Contains(biMinimize);
+    form.GetNative().systemMenu = form.BorderIcons().Contains(biSystemMenu);
 }
 
-void TForm::ApplyFormStyle() {
-    native->onTop = formStyle == fsStayOnTop;
+void ApplyFormStyle(TForm& form) {
+    form.GetNative().onTop = form.FormStyle() == fsStayOnTop;
 }
 
-void TForm::ApplyWorkInProgress() {
+void ApplyWorkInProgress(TForm& form) {
     // Nothing asks before the window goes; the state is kept as a host would read it.
-    native->askBeforeLeaving = workInProgress;
+    form.GetNative().askBeforeLeaving = form.WorkInProgress();
 }
 
-void TForm::ApplyTabOrder() {
+void ApplyTabOrder(TForm& /*form*/) {
     // Tab goes through the input rules, which walk TabOrder() themselves.
 }
+
+} // namespace
+} // namespace null
+
+TForm::Native::Native(TForm& owner, int width, int height)
+    : form(owner), clientWidth(width), clientHeight(height) {}
+
+TForm::Native::~Native() {
+    std::erase(null::Stacking(), &form);
+}
+
+const FormFunctions kFormFunctions{
+    .attach = null::Open,
+    .release = null::Release,
+    .applyCaption = null::ApplyCaption,
+    .applyHint = null::ApplyHint,
+    .setAccessibleDescription = null::SetAccessibleDescription,
+    .show = null::Show,
+    .applyWindowState = null::ApplyWindowState,
+    .applyBorderIcons = null::ApplyBorderIcons,
+    .applyFormStyle = null::ApplyFormStyle,
+    .applyWorkInProgress = null::ApplyWorkInProgress,
+    .applyTabOrder = null::ApplyTabOrder,
+};
 
 } // namespace platform
