@@ -10,7 +10,6 @@
 #include "platform/null/native.h"
 #include "rtl/utf16.h"
 
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 
@@ -28,7 +27,6 @@ std::function<void(const MessageBox&)>& Answerer() {
 }
 
 bool boxOpen = false;
-int beeps = 0;
 
 // The user's language as the C library's locale settings name it, the first one set.
 Language UserLanguage() {
@@ -77,10 +75,6 @@ std::u16string& Clipboard() {
     return text;
 }
 
-int Beeps() {
-    return beeps;
-}
-
 namespace {
 
 void Connect(TApplication& application, int& /*argc*/, char** /*argv*/) {
@@ -111,15 +105,6 @@ void SetClipboardText(const rtl::AnsiString& text) {
 }
 
 } // namespace
-
-void Beep() {
-    ++beeps;
-}
-
-rtl::AnsiString DecimalSeparator() {
-    // The C library's number format: the program sets no locale, so the C locale's point.
-    return rtl::AnsiString(std::localeconv()->decimal_point);
-}
 
 } // namespace null
 

@@ -36,19 +36,6 @@ int TextWidth(std::string_view text) {
     return width;
 }
 
-void GiveFocus(TControl& control, FocusEntry entry) {
-    TForm& form = control.Owner();
-    form.Kept().Keep(&control);
-    if (!null::FormTakesFocus(form) || !MayTakeFocus(control)) {
-        return;
-    }
-    MoveKeyboard(form, &control);
-    if (FocusEntered(control, entry)) {
-        control.GetNative().anchor = 0;
-        control.GetNative().caret = control.GetNative().text.size();
-    }
-}
-
 namespace {
 
 template <class Control> void Attach(Control& control) {
@@ -207,15 +194,6 @@ const ListBoxFunctions kListBoxFunctions{
     .attach = null::AttachListBox,
     .applyItemHeight = null::ApplyItemHeight,
     .applyLines = null::ApplyLines,
-};
-
-const InputServices kInputServices{
-    .giveFocus = null::GiveFocus,
-    .focusedControl = null::FocusedControl,
-    .focusFormItself = null::FocusFormItself,
-    .formTakesFocus = null::FormTakesFocus,
-    .beep = null::Beep,
-    .decimalSeparator = null::DecimalSeparator,
 };
 
 } // namespace platform

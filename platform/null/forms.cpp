@@ -9,6 +9,7 @@
 #include "platform/null/native.h"
 
 #include <algorithm>
+#include <clocale>
 #include <vector>
 
 namespace platform {
@@ -51,6 +52,11 @@ void MoveKeyboard(TForm& form, TControl* control) {
     }
 }
 
+namespace {
+
+int beeps = 0;
+
+// The input rules' services: the keyboard focus within the window is the window's own.
 TControl* FocusedControl(const TForm& form) {
     return form.GetNative().focused;
 }
@@ -63,7 +69,27 @@ bool FormTakesFocus(const TForm& form) {
     return form.GetNative().shown && !form.GetNative().minimised;
 }
 
-namespace {
+void GiveFocus(TControl& control, FocusEntry entry) {
+    TForm& form = control.Owner();
+    form.Kept().Keep(&control);
+    if (!null::FormTakesFocus(form) || !MayTakeFocus(control)) {
+        return;
+    }
+    MoveKeyboard(form, &control);
+    if (FocusEntered(control, entry)) {
+        control.GetNative().anchor = 0;
+        control.GetNative().caret = control.GetNative().text.size();
+    }
+}
+
+void Beep() {
+    ++beeps;
+}
+
+rtl::AnsiString DecimalSeparator() {
+    // The C library's number format: the program sets no locale, so the C locale's point.
+    return rtl::AnsiString(std::localeconv()->decimal_point);
+}
 
 void Open(TForm& form, int clientWidth, int clientHeight) {
     form.AttachNative(std::make_unique<TForm::Native>(form, clientWidth, clientHeight));
@@ -133,6 +159,11 @@ void ApplyTabOrder(TForm& /*form*/) {
 }
 
 } // namespace
+
+int Beeps() {
+    return beeps;
+}
+
 } // namespace null
 
 TForm::Native::Native(TForm& owner, int width, int height)
@@ -154,6 +185,15 @@ const FormFunctions kFormFunctions{
     .applyFormStyle = null::ApplyFormStyle,
     .applyWorkInProgress = null::ApplyWorkInProgress,
     .applyTabOrder = null::ApplyTabOrder,
+};
+
+const InputServices kInputServices{
+    .giveFocus = null::GiveFocus,
+    .focusedControl = null::FocusedControl,
+    .focusFormItself = null::FocusFormItself,
+    .formTakesFocus = null::FormTakesFocus,
+    .beep = null::Beep,
+    .decimalSeparator = null::DecimalSeparator,
 };
 
 } // namespace platform

@@ -6,7 +6,6 @@
 
 #include "platform/controls.h"
 #include "platform/forms.h"
-#include "platform/input.h"
 #include "platform/rules.h"
 
 #include <cstddef>
@@ -85,14 +84,6 @@ void Minimise(TForm& form, bool minimise);
 // Moves the keyboard within the window to control (nullptr: the window itself); the control
 // that had it is left.
 void MoveKeyboard(TForm& form, TControl* control);
-
-// What the input rules move the focus with (platform/input.h).
-void GiveFocus(TControl& control, FocusEntry entry);
-TControl* FocusedControl(const TForm& form);
-void FocusFormItself(TForm& form);
-bool FormTakesFocus(const TForm& form);
-void Beep();
-rtl::AnsiString DecimalSeparator();
 
 // A message box as it opens.
 struct MessageBox {
