@@ -1,5 +1,6 @@
 #include "platform/application.h"
 
+#include "platform/back_end.h"
 #include "platform/forms.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/hint.h"
@@ -53,6 +54,31 @@ void InitializeLookAndFeel() {
     QApplication::setWindowIcon(ProgramIcon());
 }
 
+struct TApplication::Native {
+    Native(int& argc, char** argv) : application(ConnectToWindowSystem(argc, argv)) {}
+    std::unique_ptr<QApplication> application;
+};
+
+namespace qt {
+namespace {
+
+void Connect(TApplication& application, int& argc, char** argv) {
+    application.AttachNative(std::make_unique<TApplication::Native>(argc, argv));
+}
+
+void Disconnect(TApplication::Native* made) {
+    delete made;
+}
+
+void Initialize(TApplication& /*application*/) {
+    InstallToolkitTranslations();
+    InitializeLookAndFeel();
+}
+
+int Run(TApplication& /*application*/) {
+    return QApplication::exec();
+}
+
 void ShowException(const rtl::Exception& error) {
     QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(),
                     ToDisplayLines(ExceptionText(error)), QMessageBox::Ok,
@@ -61,26 +87,15 @@ void ShowException(const rtl::Exception& error) {
     box.exec();
 }
 
-struct TApplication::Native {
-    Native(int& argc, char** argv) : application(ConnectToWindowSystem(argc, argv)) {}
-    std::unique_ptr<QApplication> application;
+} // namespace
+} // namespace qt
+
+const ApplicationFunctions kApplicationFunctions{
+    .attach = qt::Connect,
+    .release = qt::Disconnect,
+    .initialize = qt::Initialize,
+    .run = qt::Run,
+    .showException = qt::ShowException,
 };
-
-TApplication::TApplication(int& argc, char** argv) : native(std::make_unique<Native>(argc, argv)) {}
-
-TApplication::~TApplication() = default;
-
-void TApplication::Initialize() {
-    InstallToolkitTranslations();
-    InitializeLookAndFeel();
-}
-
-void TApplication::Adopt(std::unique_ptr<TForm> form) {
-    mainForm = std::move(form);
-}
-
-int TApplication::Run() {
-    return QApplication::exec();
-}
 
 } // namespace platform

@@ -3,6 +3,7 @@
 // presses. Its accelerator (Qt's shortcut, which screen readers announce) presses without
 // moving the focus. Its other keys (Enter, the arrows, the letters alone) go through the input
 // rules (platform/input.h); Space keeps Qt's own press, as its key is released.
+#include "platform/back_end.h"
 #include "platform/controls.h"
 #include "platform/qt/keys.h"
 #include "platform/qt/native.h"
@@ -16,6 +17,7 @@
 #include <QPushButton>
 
 namespace platform {
+namespace qt {
 namespace {
 
 class ButtonWidget : public QPushButton {
@@ -91,14 +93,20 @@ private:
     Gesture clickGesture = Gesture::Click(1);
 };
 
+void Attach(TButton& button) {
+    button.AttachNative(MakeNative(button, new ButtonWidget(button, WidgetOf(button.Owner()))));
+}
+
+void ApplyCaption(TButton& button) {
+    As<ButtonWidget>(button).setText(ToQString(button.Caption()));
+}
+
 } // namespace
+} // namespace qt
 
-TButton::TButton(TForm* form) : TControl(form) {
-    native = MakeNative(*this, new ButtonWidget(*this, WidgetOf(*form)));
-}
-
-void TButton::ApplyCaption() {
-    As<ButtonWidget>(*this).setText(ToQString(caption));
-}
+const ButtonFunctions kButtonFunctions{
+    .attach = qt::Attach,
+    .applyCaption = qt::ApplyCaption,
+};
 
 } // namespace platform

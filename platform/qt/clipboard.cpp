@@ -2,6 +2,7 @@
 // its lines with a line feed, and on X the primary selection as well, which is what a
 // terminal's Shift+Insert and middle click paste: a game client in a terminal gets the same
 // lines whichever way it is pasted into.
+#include "platform/back_end.h"
 #include "platform/controls.h"
 #include "platform/qt/text.h"
 
@@ -9,8 +10,8 @@
 #include <QClipboard>
 
 namespace platform {
-
-const LineEnd kClipboardLineEnd = LineEnd::LineFeed;
+namespace qt {
+namespace {
 
 void SetClipboardText(const rtl::AnsiString& text) {
     QClipboard* clipboard = QApplication::clipboard();
@@ -20,5 +21,13 @@ void SetClipboardText(const rtl::AnsiString& text) {
         clipboard->setText(lines, QClipboard::Selection);
     }
 }
+
+} // namespace
+} // namespace qt
+
+const ClipboardFunctions kClipboardFunctions{
+    .setText = qt::SetClipboardText,
+    .lineEnd = LineEnd::LineFeed,
+};
 
 } // namespace platform

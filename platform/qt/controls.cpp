@@ -2,6 +2,7 @@
 // states, the focus, its place and its accessible name.
 #include "platform/controls.h"
 
+#include "platform/back_end.h"
 #include "platform/input.h"
 #include "platform/qt/native.h"
 #include "platform/qt/text.h"
@@ -80,6 +81,9 @@ Qt::FocusReason ReasonOf(FocusEntry entry) {
 
 } // namespace
 
+namespace qt {
+namespace {
+
 // Qt keeps a focus widget for each window, shown or not, minimised or not, and gives it the
 // focus when the window is active again: that is the form's kept focus on Qt.
 void GiveFocus(TControl& control, FocusEntry entry) {
@@ -114,37 +118,35 @@ bool FormTakesFocus(const TForm& /*form*/) {
     return true;
 }
 
-// ---- TControl -----------------------------------------------------------------------------
+// ---- What every control shares --------------------------------------------------------------
 
-TControl::TControl(TForm* form) : owner(*form) {
-    form->controls.Add(this);
-}
-
-TControl::~TControl() = default;
-
-bool TControl::Enabled() const {
-    return native->widget->isEnabled();
-}
-void TControl::SetEnabled(bool enabled) {
-    const FocusHandOver handOver(*this, !enabled && Enabled());
-    native->widget->setEnabled(enabled);
-}
-bool TControl::Visible() const {
-    return !native->widget->isHidden();
-}
-void TControl::SetVisible(bool visible) {
-    const FocusHandOver handOver(*this, !visible && Visible());
-    native->widget->setVisible(visible);
-}
-void TControl::SetBounds(int left, int top, int width, int height) {
-    native->widget->setGeometry(left, top, width, height);
-}
-void TControl::SetAccessibleName(const rtl::AnsiString& name) {
-    native->widget->setAccessibleName(ToQString(name));
+void Release(TControl::Native* made) {
+    delete made;
 }
 
-void TControl::SetAccessibleDescription(const rtl::AnsiString& description) {
-    QWidget& widget = *native->widget;
+bool Enabled(const TControl& control) {
+    return WidgetOf(control)->isEnabled();
+}
+void SetEnabled(TControl& control, bool enabled) {
+    const FocusHandOver handOver(control, !enabled && control.Enabled());
+    WidgetOf(control)->setEnabled(enabled);
+}
+bool Visible(const TControl& control) {
+    return !WidgetOf(control)->isHidden();
+}
+void SetVisible(TControl& control, bool visible) {
+    const FocusHandOver handOver(control, !visible && control.Visible());
+    WidgetOf(control)->setVisible(visible);
+}
+void SetBounds(TControl& control, int left, int top, int width, int height) {
+    WidgetOf(control)->setGeometry(left, top, width, height);
+}
+void SetAccessibleName(TControl& control, const rtl::AnsiString& name) {
+    WidgetOf(control)->setAccessibleName(ToQString(name));
+}
+
+void SetAccessibleDescription(TControl& control, const rtl::AnsiString& description) {
+    QWidget& widget = *WidgetOf(control);
     const QString text = ToQString(description);
     if (text == widget.accessibleDescription()) {
         return;
@@ -157,5 +159,28 @@ void TControl::SetAccessibleDescription(const rtl::AnsiString& description) {
         Announce(*widget.window(), text);
     }
 }
+
+} // namespace
+} // namespace qt
+
+const ControlFunctions kControlFunctions{
+    .release = qt::Release,
+    .enabled = qt::Enabled,
+    .setEnabled = qt::SetEnabled,
+    .visible = qt::Visible,
+    .setVisible = qt::SetVisible,
+    .setBounds = qt::SetBounds,
+    .setAccessibleName = qt::SetAccessibleName,
+    .setAccessibleDescription = qt::SetAccessibleDescription,
+};
+
+const InputServices kInputServices{
+    .giveFocus = qt::GiveFocus,
+    .focusedControl = qt::FocusedControl,
+    .focusFormItself = qt::FocusFormItself,
+    .formTakesFocus = qt::FormTakesFocus,
+    .beep = qt::Beep,
+    .decimalSeparator = qt::DecimalSeparator,
+};
 
 } // namespace platform

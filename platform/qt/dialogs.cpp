@@ -1,5 +1,6 @@
 #include "platform/dialogs.h"
 
+#include "platform/back_end.h"
 #include "platform/qt/text.h"
 #include "platform/qt/translations.h"
 #include "platform/rules.h"
@@ -8,20 +9,23 @@
 #include <QMessageBox>
 
 namespace platform {
+namespace qt {
+namespace {
 
-void MessageDlg(const rtl::AnsiString& message, TMsgDlgType type, TMsgDlgButtons buttons,
-                int /*helpContext*/) {
+void ShowMessage(const rtl::AnsiString& message, TMsgDlgType type) {
     const bool error = type == TMsgDlgType::mtError;
     QMessageBox box(error ? QMessageBox::Critical : QMessageBox::Information,
                     ToQString(BoxTitle(type, ToolkitLanguage())), ToDisplayLines(message),
-                    QMessageBox::NoButton, QApplication::activeWindow());
+                    QMessageBox::Ok, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
-    for (TMsgDlgBtn button : buttons) {
-        if (button == TMsgDlgBtn::mbOK) {
-            box.addButton(QMessageBox::Ok);
-        }
-    }
     box.exec();
 }
+
+} // namespace
+} // namespace qt
+
+const DialogFunctions kDialogFunctions{
+    .messageBox = qt::ShowMessage,
+};
 
 } // namespace platform

@@ -4,6 +4,7 @@
 // text pasted or dropped (Shift+Insert, the context menu, a drop, the middle click of X's
 // primary selection) goes to the rules before the field puts it in. Screen readers see it
 // through an accessible text of its own (EditAccessible).
+#include "platform/back_end.h"
 #include "platform/controls.h"
 #include "platform/input.h"
 #include "platform/qt/keys.h"
@@ -25,6 +26,7 @@
 #include <optional>
 
 namespace platform {
+namespace qt {
 namespace {
 
 // Lets the field take a new text as the input rules say (TakesText): typed characters have
@@ -317,33 +319,41 @@ QAccessibleInterface* EditAccessibleFactory(const QString& className, QObject* o
     return nullptr;
 }
 
-} // namespace
-
-TEdit::TEdit(TForm* form) : TControl(form) {
+void Attach(TEdit& edit) {
     static const bool factoryInstalled = (QAccessible::installFactory(EditAccessibleFactory), true);
     (void)factoryInstalled;
-    native = MakeNative(*this, new EditWidget(*this, WidgetOf(*form)));
+    edit.AttachNative(MakeNative(edit, new EditWidget(edit, WidgetOf(edit.Owner()))));
 }
 
-rtl::AnsiString TEdit::Text() const {
-    return FromQString(As<EditWidget>(*this).text());
+rtl::AnsiString Text(const TEdit& edit) {
+    return FromQString(As<EditWidget>(edit).text());
 }
 
-void TEdit::SetText(const rtl::AnsiString& text) {
-    As<EditWidget>(*this).setText(ToQString(text));
+void SetText(TEdit& edit, const rtl::AnsiString& text) {
+    As<EditWidget>(edit).setText(ToQString(text));
 }
 
-void TEdit::SetMaxLength(int length) {
-    As<EditWidget>(*this).setMaxLength(length);
+void SetMaxLength(TEdit& edit, int length) {
+    As<EditWidget>(edit).setMaxLength(length);
 }
+
+} // namespace
+} // namespace qt
 
 bool TypeIntoField(TControl& control, QKeyEvent& event, char typed) {
     auto* edit = dynamic_cast<TEdit*>(&control);
     if (edit == nullptr) {
         return false;
     }
-    As<EditWidget>(*edit).Type(event, typed);
+    As<qt::EditWidget>(*edit).Type(event, typed);
     return true;
 }
+
+const EditFunctions kEditFunctions{
+    .attach = qt::Attach,
+    .text = qt::Text,
+    .setText = qt::SetText,
+    .setMaxLength = qt::SetMaxLength,
+};
 
 } // namespace platform

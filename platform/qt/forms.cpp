@@ -2,6 +2,7 @@
 // goes to the input rules (platform/input.h); the form does what they answer.
 #include "platform/forms.h"
 
+#include "platform/back_end.h"
 #include "platform/controls.h"
 #include "platform/input.h"
 #include "platform/qt/fonts.h"
@@ -230,27 +231,12 @@ QAccessibleInterface* FormAccessible(const QString& /*className*/, QObject* obje
 
 } // namespace
 
-TForm::TForm(int clientWidth, int clientHeight)
-    : native(std::make_unique<Native>(
-          new FormWidget(*this, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                                    Qt::WindowCloseButtonHint))) {
-    native->widget->setFixedSize(clientWidth, clientHeight);
-    PrepareHint(*native->widget);
-}
-
-TForm::~TForm() = default;
-
 void RouteKeys(const TForm& form, QWidget& widget) {
     QObject* router = &static_cast<FormWidget&>(*WidgetOf(form)).Keys();
     widget.installEventFilter(router);
     for (QWidget* part : widget.findChildren<QWidget*>()) {
         part->installEventFilter(router);
     }
-}
-
-void TForm::ApplyCaption() {
-    native->widget->setWindowTitle(ToQString(caption));
 }
 
 void Announce(QWidget& window, const QString& text) {
@@ -268,14 +254,35 @@ void Announce(QWidget& window, const QString& text) {
     announcer->show(); // a reader speaks a notification as it appears
 }
 
-void TForm::SetAccessibleDescription(const rtl::AnsiString& description) {
-    native->widget->setAccessibleDescription(ToQString(description));
+namespace qt {
+namespace {
+
+void Open(TForm& form, int clientWidth, int clientHeight) {
+    form.AttachNative(std::make_unique<TForm::Native>(
+        new FormWidget(form, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                 Qt::WindowCloseButtonHint)));
+    WidgetOf(form)->setFixedSize(clientWidth, clientHeight);
+    PrepareHint(*WidgetOf(form));
 }
 
-void TForm::Show() {
-    QWidget& window = *native->widget;
-    if (!native->centred) {
-        native->centred = true;
+void Release(TForm::Native* made) {
+    delete made;
+}
+
+void ApplyCaption(TForm& form) {
+    WidgetOf(form)->setWindowTitle(ToQString(form.Caption()));
+}
+
+void SetAccessibleDescription(TForm& form, const rtl::AnsiString& description) {
+    WidgetOf(form)->setAccessibleDescription(ToQString(description));
+}
+
+void Show(TForm& form) {
+    TForm::Native& native = form.GetNative();
+    QWidget& window = *native.widget;
+    if (!native.centred) {
+        native.centred = true;
         if (const QScreen* screen = window.screen()) {
             QRect frame = window.frameGeometry();
             frame.moveCenter(screen->availableGeometry().center());
@@ -285,36 +292,53 @@ void TForm::Show() {
     window.show();
 }
 
-void TForm::ApplyWindowState() {
-    auto& window = static_cast<FormWidget&>(*native->widget);
-    if (windowState == wsMinimized) {
+void ApplyWindowState(TForm& form) {
+    auto& window = static_cast<FormWidget&>(*WidgetOf(form));
+    if (form.WindowState() == wsMinimized) {
         window.Minimise();
     } else {
         window.Restore();
     }
 }
 
-void TForm::ApplyBorderIcons() {
-    SetFlag(*native->widget, Qt::WindowMinimizeButtonHint, borderIcons.Contains(biMinimize));
+void ApplyBorderIcons(TForm& form) {
+    SetFlag(*WidgetOf(form), Qt::WindowMinimizeButtonHint, form.BorderIcons().Contains(biMinimize));
 }
 
-void TForm::ApplyFormStyle() {
-    SetFlag(*native->widget, Qt::WindowStaysOnTopHint, formStyle == fsStayOnTop);
+void ApplyFormStyle(TForm& form) {
+    SetFlag(*WidgetOf(form), Qt::WindowStaysOnTopHint, form.FormStyle() == fsStayOnTop);
 }
 
 // A desktop window is closed only on purpose (its close box, Alt+F4), so it asks nothing first.
-void TForm::ApplyWorkInProgress() {}
+void ApplyWorkInProgress(TForm& /*form*/) {}
 
 // Qt's own focus chain follows the tab order too, for what Qt walks itself (a reactivated
 // window whose focused control was hidden meanwhile).
-void TForm::ApplyTabOrder() {
+void ApplyTabOrder(TForm& form) {
     const TControl* previous = nullptr;
-    for (const TControl* control : TabOrder()) {
+    for (const TControl* control : form.TabOrder()) {
         if (previous != nullptr) {
             QWidget::setTabOrder(WidgetOf(*previous), WidgetOf(*control));
         }
         previous = control;
     }
 }
+
+} // namespace
+} // namespace qt
+
+const FormFunctions kFormFunctions{
+    .attach = qt::Open,
+    .release = qt::Release,
+    .applyCaption = qt::ApplyCaption,
+    .applyHint = qt::ApplyHint,
+    .setAccessibleDescription = qt::SetAccessibleDescription,
+    .show = qt::Show,
+    .applyWindowState = qt::ApplyWindowState,
+    .applyBorderIcons = qt::ApplyBorderIcons,
+    .applyFormStyle = qt::ApplyFormStyle,
+    .applyWorkInProgress = qt::ApplyWorkInProgress,
+    .applyTabOrder = qt::ApplyTabOrder,
+};
 
 } // namespace platform

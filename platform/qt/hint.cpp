@@ -34,9 +34,13 @@ void PrepareHint(QWidget& window) {
     window.setToolTipDuration(kHintShownMs);
 }
 
-void TForm::ApplyHint() {
+namespace qt {
+
+void ApplyHint(TForm& form) {
     // Controls have no tooltip of their own, so Qt passes their tooltip requests up to here.
-    native->widget->setToolTip(ToDisplayLines(hint));
+    WidgetOf(form)->setToolTip(ToDisplayLines(form.Hint()));
 }
+
+} // namespace qt
 
 } // namespace platform

@@ -1,4 +1,5 @@
 // TLabel: a QLabel that draws a caption wider than the label narrowed to fit, never cut off.
+#include "platform/back_end.h"
 #include "platform/controls.h"
 #include "platform/qt/native.h"
 #include "platform/qt/text.h"
@@ -13,6 +14,7 @@
 #include <cmath>
 
 namespace platform {
+namespace qt {
 namespace {
 
 bool IsOutlineFont(const QFont& font) {
@@ -84,32 +86,37 @@ protected:
     }
 };
 
-} // namespace
-
-TLabel::TLabel(TForm* form) : TControl(form) {
-    native = MakeNative(*this, new LabelWidget(WidgetOf(*form)));
+void Attach(TLabel& label) {
+    label.AttachNative(MakeNative(label, new LabelWidget(WidgetOf(label.Owner()))));
 }
 
-void TLabel::ApplyCaption() {
-    As<LabelWidget>(*this).setText(ToQString(caption));
+void ApplyCaption(TLabel& label) {
+    As<LabelWidget>(label).setText(ToQString(label.Caption()));
 }
 
-void TLabel::SetAlignment(TAlignment alignment) {
+void SetAlignment(TLabel& label, TAlignment alignment) {
     const Qt::Alignment horizontal =
         alignment == TAlignment::taCenter ? Qt::AlignHCenter : Qt::AlignLeft;
-    As<LabelWidget>(*this).setAlignment(horizontal | Qt::AlignTop);
+    As<LabelWidget>(label).setAlignment(horizontal | Qt::AlignTop);
 }
 
-void TLabel::SetFocusControl(TControl* control) {
-    focusControl = control;
-    auto& label = As<LabelWidget>(*this);
-    label.setBuddy(WidgetOf(*control));
-    // Screen readers name the field after its caption.
-    control->SetAccessibleName(FromQString(ShownText(label)));
+void ApplyFocusControl(TLabel& label) {
+    As<LabelWidget>(label).setBuddy(WidgetOf(*label.FocusControl()));
 }
 
-double TLabel::HorizontalScale() const {
-    return As<LabelWidget>(*this).HorizontalScale();
+double HorizontalScale(const TLabel& label) {
+    return As<LabelWidget>(label).HorizontalScale();
 }
+
+} // namespace
+} // namespace qt
+
+const LabelFunctions kLabelFunctions{
+    .attach = qt::Attach,
+    .applyCaption = qt::ApplyCaption,
+    .setAlignment = qt::SetAlignment,
+    .applyFocusControl = qt::ApplyFocusControl,
+    .horizontalScale = qt::HorizontalScale,
+};
 
 } // namespace platform

@@ -1,6 +1,7 @@
 // TListBox: a QListWidget of lines. Its copy keys (Ctrl+C, Ctrl+Insert) go through the input
 // rules (platform/input.h), which copy every line, so the player can paste the whole listing
 // beside the game; the context menu offers that copy and the copy of the form's commands.
+#include "platform/back_end.h"
 #include "platform/controls.h"
 #include "platform/input.h"
 #include "platform/qt/native.h"
@@ -12,6 +13,7 @@
 #include <QMenu>
 
 namespace platform {
+namespace qt {
 namespace {
 
 class ListWidget : public QListWidget {
@@ -41,34 +43,37 @@ protected:
     }
 };
 
-} // namespace
-
-TListBox::TListBox(TForm* form) : TControl(form) {
-    native = MakeNative(*this, new ListWidget(WidgetOf(*form)));
+void Attach(TListBox& list) {
+    list.AttachNative(MakeNative(list, new ListWidget(WidgetOf(list.Owner()))));
 }
-
-namespace {
 
 void FitItem(QListWidgetItem& item, int height) {
     item.setSizeHint(
         QSize(item.listWidget()->fontMetrics().horizontalAdvance(item.text()) + 4, height));
 }
 
-} // namespace
-
-void TListBox::ApplyItemHeight() {
-    auto& list = As<ListWidget>(*this);
+void ApplyItemHeight(TListBox& owner) {
+    auto& list = As<ListWidget>(owner);
     for (int i = 0; i < list.count(); ++i) {
-        FitItem(*list.item(i), itemHeight);
+        FitItem(*list.item(i), owner.ItemHeight());
     }
 }
 
-void TListBox::ApplyLines() {
-    auto& list = As<ListWidget>(*this);
+void ApplyLines(TListBox& owner) {
+    auto& list = As<ListWidget>(owner);
     list.clear();
-    for (const rtl::AnsiString& line : items.Lines()) {
-        FitItem(*new QListWidgetItem(ToQString(line), &list), itemHeight);
+    for (const rtl::AnsiString& line : owner.Items().Lines()) {
+        FitItem(*new QListWidgetItem(ToQString(line), &list), owner.ItemHeight());
     }
 }
+
+} // namespace
+} // namespace qt
+
+const ListBoxFunctions kListBoxFunctions{
+    .attach = qt::Attach,
+    .applyItemHeight = qt::ApplyItemHeight,
+    .applyLines = qt::ApplyLines,
+};
 
 } // namespace platform

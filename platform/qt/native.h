@@ -74,4 +74,13 @@ void Announce(QWidget& window, const QString& text);
 // rules.h). TApplication::Initialize calls it; tests call it too.
 void InitializeLookAndFeel();
 
+namespace qt {
+
+// The refusal's tone and the player's decimal separator, for the input rules
+// (kInputServices).
+void Beep();
+rtl::AnsiString DecimalSeparator();
+
+} // namespace qt
+
 } // namespace platform

@@ -1,6 +1,7 @@
 // TSpinEdit: a QSpinBox whose keys go through the input rules (platform/input.h): they step it
 // with Up and Down and refuse, with a beep, what it does not take; once it loses the focus it
 // shows the number its text is read as.
+#include "platform/back_end.h"
 #include "platform/controls.h"
 #include "platform/input.h"
 #include "platform/qt/native.h"
@@ -15,6 +16,7 @@
 #include <QSpinBox>
 
 namespace platform {
+namespace qt {
 namespace {
 
 class SpinWidget : public QSpinBox {
@@ -65,22 +67,20 @@ private:
     TSpinEdit& owner;
 };
 
-} // namespace
-
-TSpinEdit::TSpinEdit(TForm* form) : TControl(form) {
-    native = MakeNative(*this, new SpinWidget(*this, WidgetOf(*form)));
+void Attach(TSpinEdit& spin) {
+    spin.AttachNative(MakeNative(spin, new SpinWidget(spin, WidgetOf(spin.Owner()))));
 }
 
-void TSpinEdit::ApplyRange() {
-    As<SpinWidget>(*this).setRange(minValue, maxValue);
+void ApplyRange(TSpinEdit& spin) {
+    As<SpinWidget>(spin).setRange(spin.MinValue(), spin.MaxValue());
 }
 
-void TSpinEdit::SetMaxLength(int length) {
-    As<SpinWidget>(*this).lineEdit()->setMaxLength(length);
+void SetMaxLength(TSpinEdit& spin, int length) {
+    As<SpinWidget>(spin).lineEdit()->setMaxLength(length);
 }
 
-void TSpinEdit::ShowValue(int value) {
-    auto& spin = As<SpinWidget>(*this);
+void ShowValue(TSpinEdit& field, int value) {
+    auto& spin = As<SpinWidget>(field);
     spin.setValue(value);
     if (spin.hasFocus()) {
         // As Qt's own step of the arrow keys does: the number shown is selected, so that a
@@ -92,13 +92,11 @@ void TSpinEdit::ShowValue(int value) {
     }
 }
 
-rtl::AnsiString TSpinEdit::Text() const {
-    return FromQString(As<SpinWidget>(*this).text());
+rtl::AnsiString Text(const TSpinEdit& spin) {
+    return FromQString(As<SpinWidget>(spin).text());
 }
 
-} // namespace platform
-
-namespace platform {
+} // namespace
 
 void Beep() {
     QApplication::beep();
@@ -107,5 +105,15 @@ void Beep() {
 rtl::AnsiString DecimalSeparator() {
     return FromQString(QLocale().decimalPoint());
 }
+
+} // namespace qt
+
+const SpinEditFunctions kSpinEditFunctions{
+    .attach = qt::Attach,
+    .applyRange = qt::ApplyRange,
+    .setMaxLength = qt::SetMaxLength,
+    .showValue = qt::ShowValue,
+    .text = qt::Text,
+};
 
 } // namespace platform
