@@ -3,6 +3,7 @@
 // the page's events then call into the program.
 #include "platform/application.h"
 
+#include "platform/back_end.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "platform/rules.h"
@@ -14,10 +15,12 @@
 #include <emscripten.h>
 
 namespace platform {
+
+// A page always has its document to show the window in, so there is nothing to connect.
+struct TApplication::Native {};
+
 namespace web {
 namespace {
-
-TForm* mainForm = nullptr;
 
 constexpr std::string_view kProgramTitle = "Rovidex";
 
@@ -36,45 +39,42 @@ void InstallPlatformWords() {
     web_set_platform_language(code.data(), static_cast<int>(code.size()));
 }
 
-} // namespace
-
-TForm* MainForm() {
-    return mainForm;
-}
-
-} // namespace web
-
 void ShowException(const rtl::Exception& error) {
     // The message is the run-time library's, which speaks English.
-    web::ShowMessageBox(ExceptionText(error), web::kProgramTitle, true, true);
+    ShowMessageBox(ExceptionText(error), kProgramTitle, true, true);
 }
 
-// A page always has its document to show the window in, so there is nothing to connect.
-struct TApplication::Native {};
-
-TApplication::TApplication(int& /*argc*/, char** /*argv*/) : native(std::make_unique<Native>()) {}
-
-TApplication::~TApplication() {
-    web::mainForm = nullptr;
+void Connect(TApplication& application, int& /*argc*/, char** /*argv*/) {
+    application.AttachNative(std::make_unique<TApplication::Native>());
 }
 
-void TApplication::Initialize() {
+void Disconnect(TApplication::Native* made) {
+    delete made;
+}
+
+void Initialize(TApplication& /*application*/) {
     web_initialize();
-    web::InstallPlatformWords();
-    web::InstallHintTiming();
+    InstallPlatformWords();
+    InstallHintTiming();
 }
 
-void TApplication::Adopt(std::unique_ptr<TForm> form) {
-    mainForm = std::move(form);
-    web::mainForm = mainForm.get();
-}
-
-int TApplication::Run() {
+int Run(TApplication& /*application*/) {
     // Nothing after this runs: main's objects, the window among them, stay as they are while
     // the browser delivers the page's events, until the page is closed or the program ends.
     emscripten_exit_with_live_runtime();
     return 0;
 }
+
+} // namespace
+} // namespace web
+
+const ApplicationFunctions kApplicationFunctions{
+    .attach = web::Connect,
+    .release = web::Disconnect,
+    .initialize = web::Initialize,
+    .run = web::Run,
+    .showException = web::ShowException,
+};
 
 } // namespace platform
 
@@ -82,7 +82,7 @@ extern "C" {
 
 // The window's close box: closing the main window ends the program, as on the desktop.
 EMSCRIPTEN_KEEPALIVE void rovidex_close(int formElement) {
-    if (platform::web::FormOf(formElement) == platform::web::MainForm()) {
+    if (platform::web::FormOf(formElement) == platform::MainForm()) {
         platform::Halt(0);
     }
 }

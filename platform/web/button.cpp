@@ -1,5 +1,6 @@
 // TButton: a button. Its keys go through the input rules (platform/input.h); every click and
 // tap reaches it as the gesture the browser saw, for TButton::Press to judge.
+#include "platform/back_end.h"
 #include "platform/controls.h"
 #include "platform/rules.h"
 #include "platform/web/keys.h"
@@ -10,22 +11,30 @@
 
 namespace platform {
 namespace web {
+namespace {
+
 // The page's one series of taps: a double tap may press a button that the first tap's page put
 // in another's place.
-static ClickSeries& Taps() {
+ClickSeries& Taps() {
     static ClickSeries series;
     return series;
 }
 
+void Attach(TButton& button) {
+    button.AttachNative(std::make_unique<TControl::Native>(button, TControl::Native::Kind::Button));
+}
+
+void ApplyCaption(TButton& button) {
+    ShowCaption(button, button.Caption(), true);
+}
+
+} // namespace
 } // namespace web
 
-TButton::TButton(TForm* form) : TControl(form) {
-    native = std::make_unique<Native>(*this, Native::Kind::Button);
-}
-
-void TButton::ApplyCaption() {
-    web::ShowCaption(*this, caption, true);
-}
+const ButtonFunctions kButtonFunctions{
+    .attach = web::Attach,
+    .applyCaption = web::ApplyCaption,
+};
 
 } // namespace platform
 

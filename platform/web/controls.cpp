@@ -2,6 +2,7 @@
 // its states, the focus, its place and its accessible name.
 #include "platform/controls.h"
 
+#include "platform/back_end.h"
 #include "platform/input.h"
 #include "platform/web/dom.h"
 #include "platform/web/native.h"
@@ -26,16 +27,69 @@ TControl* ControlOf(int element) {
     return it == Controls().end() ? nullptr : it->second;
 }
 
-} // namespace web
-
 void GiveFocus(TControl& control, FocusEntry entry) {
     control.Owner().Kept().Keep(&control);
-    if (FormTakesFocus(control.Owner()) && MayTakeFocus(control)) {
+    if (web::FormTakesFocus(control.Owner()) && MayTakeFocus(control)) {
         // The page selects the field's text as the focus enters, and again where the field has
         // it already: the program's focus enters it afresh.
         web_control_focus(control.GetNative().element, FocusEntered(control, entry));
     }
 }
+
+namespace {
+
+void Release(TControl::Native* made) {
+    delete made;
+}
+
+bool Enabled(const TControl& control) {
+    return control.GetNative().enabled;
+}
+
+void SetEnabled(TControl& control, bool enabled) {
+    TControl::Native& peer = control.GetNative();
+    const FocusHandOver handOver(control, !enabled && peer.enabled);
+    peer.enabled = enabled;
+    web_control_set_enabled(peer.element, enabled);
+}
+
+bool Visible(const TControl& control) {
+    return control.GetNative().visible;
+}
+
+void SetVisible(TControl& control, bool visible) {
+    TControl::Native& peer = control.GetNative();
+    const FocusHandOver handOver(control, !visible && peer.visible);
+    peer.visible = visible;
+    web_control_set_visible(peer.element, visible);
+}
+
+void SetBounds(TControl& control, int left, int top, int width, int height) {
+    TControl::Native& peer = control.GetNative();
+    peer.left = left;
+    peer.top = top;
+    peer.width = width;
+    peer.height = height;
+    web_control_set_bounds(peer.element, left, top, width, height);
+    if (peer.kind == TControl::Native::Kind::Label) {
+        // The width available to the caption changed.
+        web_label_set_scale(peer.element, static_cast<TLabel&>(control).HorizontalScale());
+    }
+}
+
+void SetAccessibleName(TControl& control, const rtl::AnsiString& name) {
+    const std::u16string wide = Widen(name);
+    web_control_set_name(control.GetNative().element, wide.data(), static_cast<int>(wide.size()));
+}
+
+void SetAccessibleDescription(TControl& control, const rtl::AnsiString& description) {
+    const std::u16string wide = Widen(description);
+    web_control_set_description(control.GetNative().element, wide.data(),
+                                static_cast<int>(wide.size()));
+}
+
+} // namespace
+} // namespace web
 
 TControl::Native::Native(TControl& owner, Kind type)
     : control(owner), kind(type),
@@ -48,52 +102,15 @@ TControl::Native::~Native() {
     web_control_destroy(element);
 }
 
-TControl::TControl(TForm* form) : owner(*form) {
-    form->controls.Add(this);
-}
-
-TControl::~TControl() = default;
-
-bool TControl::Enabled() const {
-    return native->enabled;
-}
-
-void TControl::SetEnabled(bool enabled) {
-    const FocusHandOver handOver(*this, !enabled && native->enabled);
-    native->enabled = enabled;
-    web_control_set_enabled(native->element, enabled);
-}
-
-bool TControl::Visible() const {
-    return native->visible;
-}
-
-void TControl::SetVisible(bool visible) {
-    const FocusHandOver handOver(*this, !visible && native->visible);
-    native->visible = visible;
-    web_control_set_visible(native->element, visible);
-}
-
-void TControl::SetBounds(int left, int top, int width, int height) {
-    native->left = left;
-    native->top = top;
-    native->width = width;
-    native->height = height;
-    web_control_set_bounds(native->element, left, top, width, height);
-    if (native->kind == Native::Kind::Label) {
-        // The width available to the caption changed.
-        web_label_set_scale(native->element, static_cast<TLabel&>(*this).HorizontalScale());
-    }
-}
-
-void TControl::SetAccessibleDescription(const rtl::AnsiString& description) {
-    const std::u16string wide = web::Widen(description);
-    web_control_set_description(native->element, wide.data(), static_cast<int>(wide.size()));
-}
-
-void TControl::SetAccessibleName(const rtl::AnsiString& name) {
-    const std::u16string wide = web::Widen(name);
-    web_control_set_name(native->element, wide.data(), static_cast<int>(wide.size()));
-}
+const ControlFunctions kControlFunctions{
+    .release = web::Release,
+    .enabled = web::Enabled,
+    .setEnabled = web::SetEnabled,
+    .visible = web::Visible,
+    .setVisible = web::SetVisible,
+    .setBounds = web::SetBounds,
+    .setAccessibleName = web::SetAccessibleName,
+    .setAccessibleDescription = web::SetAccessibleDescription,
+};
 
 } // namespace platform

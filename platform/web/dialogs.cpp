@@ -4,6 +4,7 @@
 // end the page holds until the box is closed); a test page suspends the call stack instead.
 #include "platform/dialogs.h"
 
+#include "platform/back_end.h"
 #include "platform/rules.h"
 #include "platform/web/dom.h"
 #include "platform/web/native.h"
@@ -19,13 +20,18 @@ void ShowMessageBox(std::string_view text, std::string_view title, bool error, b
                     static_cast<int>(wideTitle.size()), error, englishText);
 }
 
+namespace {
+
+void ShowMessage(const rtl::AnsiString& message, TMsgDlgType type) {
+    // OK is the one button there is: the box always offers it.
+    ShowMessageBox(message, BoxTitle(type, UserLanguage()), type == TMsgDlgType::mtError, false);
+}
+
+} // namespace
 } // namespace web
 
-void MessageDlg(const rtl::AnsiString& message, TMsgDlgType type, TMsgDlgButtons /*buttons*/,
-                int /*helpContext*/) {
-    // OK is the one button there is: the box always offers it.
-    web::ShowMessageBox(message, BoxTitle(type, web::UserLanguage()), type == TMsgDlgType::mtError,
-                        false);
-}
+const DialogFunctions kDialogFunctions{
+    .messageBox = web::ShowMessage,
+};
 
 } // namespace platform

@@ -1,6 +1,7 @@
 // TEdit: a text field. Its typed characters, the characters inserted without keys (a phone's
 // keyboard, an input method) and the text arriving otherwise (pasting, dropping, cutting) go
 // through the input rules (platform/input.h) before the field takes them.
+#include "platform/back_end.h"
 #include "platform/controls.h"
 #include "platform/input.h"
 #include "platform/rules.h"
@@ -15,23 +16,6 @@
 #include <string>
 
 namespace platform {
-
-TEdit::TEdit(TForm* form) : TControl(form) {
-    native = std::make_unique<Native>(*this, Native::Kind::Edit);
-}
-
-rtl::AnsiString TEdit::Text() const {
-    return web::ValueOf(native->element);
-}
-
-void TEdit::SetText(const rtl::AnsiString& text) {
-    web::SetValue(native->element, text);
-}
-
-void TEdit::SetMaxLength(int length) {
-    web_set_max_length(native->element, length);
-}
-
 namespace web {
 namespace {
 
@@ -40,8 +24,31 @@ std::u16string& PasteBuffer() {
     return buffer;
 }
 
+void Attach(TEdit& edit) {
+    edit.AttachNative(std::make_unique<TControl::Native>(edit, TControl::Native::Kind::Edit));
+}
+
+rtl::AnsiString Text(const TEdit& edit) {
+    return ValueOf(edit.GetNative().element);
+}
+
+void SetText(TEdit& edit, const rtl::AnsiString& text) {
+    SetValue(edit.GetNative().element, text);
+}
+
+void SetMaxLength(TEdit& edit, int length) {
+    web_set_max_length(edit.GetNative().element, length);
+}
+
 } // namespace
 } // namespace web
+
+const EditFunctions kEditFunctions{
+    .attach = web::Attach,
+    .text = web::Text,
+    .setText = web::SetText,
+    .setMaxLength = web::SetMaxLength,
+};
 
 } // namespace platform
 

@@ -3,24 +3,21 @@
 #include "platform/forms.h"
 
 #include "platform/application.h"
+#include "platform/back_end.h"
 #include "platform/controls.h"
 #include "platform/input.h"
 #include "platform/web/dom.h"
+#include "platform/web/hint.h"
 #include "platform/web/keys.h"
 #include "platform/web/native.h"
 #include "platform/web/text.h"
 
-#include <algorithm>
 #include <emscripten.h>
+#include <memory>
 
 namespace platform {
 namespace web {
 namespace {
-
-std::vector<TForm*>& LiveForms() {
-    static std::vector<TForm*> forms;
-    return forms;
-}
 
 void Hand(const std::u16string& text, void (*to)(int, const char16_t*, int), int element) {
     to(element, text.data(), static_cast<int>(text.size()));
@@ -45,7 +42,7 @@ void Minimise(TForm& form, bool minimise) {
 }
 
 TForm* FormOf(int element) {
-    for (TForm* form : LiveForms()) {
+    for (TForm* form : Forms()) {
         if (form->GetNative().element == element) {
             return form;
         }
@@ -82,10 +79,8 @@ int PageAnswer(const platform::KeyAnswer& answer, const KeyStroke& stroke) {
     return kKeyDefault;
 }
 
-} // namespace web
-
 TControl* FocusedControl(const TForm& form) {
-    return web::ControlOf(web_focused_control(form.GetNative().element));
+    return ControlOf(web_focused_control(form.GetNative().element));
 }
 
 void FocusFormItself(TForm& form) {
@@ -96,6 +91,67 @@ bool FormTakesFocus(const TForm& form) {
     return form.GetNative().shown && !form.GetNative().minimised;
 }
 
+namespace {
+
+void Open(TForm& form, int clientWidth, int clientHeight) {
+    form.AttachNative(std::make_unique<TForm::Native>(form, clientWidth, clientHeight));
+}
+
+void Release(TForm::Native* made) {
+    delete made;
+}
+
+void ApplyCaption(TForm& form) {
+    const TForm::Native& peer = form.GetNative();
+    Hand(Widen(form.Caption()), web_form_set_caption, peer.element);
+    if (peer.captionShown) {
+        peer.captionShown();
+    }
+}
+
+void SetAccessibleDescription(TForm& form, const rtl::AnsiString& description) {
+    Hand(Widen(description), web_form_set_description, form.GetNative().element);
+}
+
+void Show(TForm& form) {
+    TForm::Native& peer = form.GetNative();
+    // The page centres the window; it is centred from the first showing on.
+    peer.shown = true;
+    web_form_show(peer.element);
+    // The control the program gave the focus before the window was shown takes it now.
+    if (TControl* kept = form.Kept().ToRestore();
+        web::FocusedControl(form) == nullptr && kept != nullptr) {
+        kept->SetFocus();
+    }
+}
+
+void ApplyWindowState(TForm& form) {
+    Minimise(form, form.WindowState() == wsMinimized);
+}
+
+void ApplyBorderIcons(TForm& form) {
+    web_form_set_minimise_box(form.GetNative().element, form.BorderIcons().Contains(biMinimize));
+}
+
+void ApplyFormStyle(TForm& form) {
+    // The page is the window's only place: nothing on the page can cover it, and a page cannot
+    // keep its browser above other windows. The window only carries the style.
+    web_form_set_on_top(form.GetNative().element, form.FormStyle() == fsStayOnTop);
+}
+
+void ApplyWorkInProgress(TForm& form) {
+    web_form_set_work_in_progress(form.GetNative().element, form.WorkInProgress());
+}
+
+void ApplyTabOrder(TForm& form) {
+    for (TControl* control : form.TabOrder()) {
+        web_control_place_in_tab_order(control->GetNative().element);
+    }
+}
+
+} // namespace
+} // namespace web
+
 TForm::Native::Native(TForm& owner, int width, int height)
     : form(owner), element(web_form_create(width, height)), clientWidth(width),
       clientHeight(height) {}
@@ -104,59 +160,28 @@ TForm::Native::~Native() {
     web_form_destroy(element);
 }
 
-TForm::TForm(int clientWidth, int clientHeight)
-    : native(std::make_unique<Native>(*this, clientWidth, clientHeight)) {
-    web::LiveForms().push_back(this);
-}
+const FormFunctions kFormFunctions{
+    .attach = web::Open,
+    .release = web::Release,
+    .applyCaption = web::ApplyCaption,
+    .applyHint = web::ApplyHint,
+    .setAccessibleDescription = web::SetAccessibleDescription,
+    .show = web::Show,
+    .applyWindowState = web::ApplyWindowState,
+    .applyBorderIcons = web::ApplyBorderIcons,
+    .applyFormStyle = web::ApplyFormStyle,
+    .applyWorkInProgress = web::ApplyWorkInProgress,
+    .applyTabOrder = web::ApplyTabOrder,
+};
 
-TForm::~TForm() {
-    std::erase(web::LiveForms(), this);
-}
-
-void TForm::ApplyCaption() {
-    web::Hand(web::Widen(caption), web_form_set_caption, native->element);
-    if (native->captionShown) {
-        native->captionShown();
-    }
-}
-
-void TForm::SetAccessibleDescription(const rtl::AnsiString& description) {
-    web::Hand(web::Widen(description), web_form_set_description, native->element);
-}
-
-void TForm::Show() {
-    // The page centres the window; it is centred from the first showing on.
-    native->shown = true;
-    web_form_show(native->element);
-    // The control the program gave the focus before the window was shown takes it now.
-    if (TControl* kept = Kept().ToRestore(); FocusedControl(*this) == nullptr && kept != nullptr) {
-        kept->SetFocus();
-    }
-}
-
-void TForm::ApplyWindowState() {
-    web::Minimise(*this, windowState == wsMinimized);
-}
-
-void TForm::ApplyBorderIcons() {
-    web_form_set_minimise_box(native->element, borderIcons.Contains(biMinimize));
-}
-
-void TForm::ApplyFormStyle() {
-    // The page is the window's only place: nothing on the page can cover it, and a page cannot
-    // keep its browser above other windows. The window only carries the style.
-    web_form_set_on_top(native->element, formStyle == fsStayOnTop);
-}
-
-void TForm::ApplyWorkInProgress() {
-    web_form_set_work_in_progress(native->element, workInProgress);
-}
-
-void TForm::ApplyTabOrder() {
-    for (TControl* control : TabOrder()) {
-        web_control_place_in_tab_order(control->GetNative().element);
-    }
-}
+const InputServices kInputServices{
+    .giveFocus = web::GiveFocus,
+    .focusedControl = web::FocusedControl,
+    .focusFormItself = web::FocusFormItself,
+    .formTakesFocus = web::FormTakesFocus,
+    .beep = web::Beep,
+    .decimalSeparator = web::DecimalSeparator,
+};
 
 } // namespace platform
 

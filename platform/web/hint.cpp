@@ -6,18 +6,15 @@
 #include "platform/web/native.h"
 #include "platform/web/text.h"
 
-namespace platform {
-namespace web {
+namespace platform::web {
 
 void InstallHintTiming() {
     web_set_hint_timing(kHintPauseMs, kHintShownMs);
 }
 
-} // namespace web
-
-void TForm::ApplyHint() {
-    const std::u16string lines = web::Widen(hint);
-    web_form_set_hint(native->element, lines.data(), static_cast<int>(lines.size()));
+void ApplyHint(TForm& form) {
+    const std::u16string lines = Widen(form.Hint());
+    web_form_set_hint(form.GetNative().element, lines.data(), static_cast<int>(lines.size()));
 }
 
-} // namespace platform
+} // namespace platform::web

@@ -1,5 +1,6 @@
 // TLabel: a line of text on the window's surface; a caption wider than the label is drawn
 // narrowed to fit, never cut off, and a field's caption names the field.
+#include "platform/back_end.h"
 #include "platform/controls.h"
 #include "platform/rules.h"
 #include "platform/web/dom.h"
@@ -25,36 +26,41 @@ void ApplyNarrowing(const TLabel& label) {
     web_label_set_scale(label.GetNative().element, label.HorizontalScale());
 }
 
+void Attach(TLabel& label) {
+    label.AttachNative(std::make_unique<TControl::Native>(label, TControl::Native::Kind::Label));
+}
+
+void ApplyCaption(TLabel& label) {
+    ShowCaption(label, label.Caption(), label.FocusControl() != nullptr);
+    ApplyNarrowing(label);
+}
+
+void SetAlignment(TLabel& label, TAlignment alignment) {
+    web_label_set_centred(label.GetNative().element, alignment == TAlignment::taCenter);
+}
+
+void ApplyFocusControl(TLabel& label) {
+    web_label_set_for(label.GetNative().element, label.FocusControl()->GetNative().element);
+    ShowCaption(label, label.Caption(), true);
+    ApplyNarrowing(label);
+}
+
+double HorizontalScale(const TLabel& label) {
+    double natural = 0;
+    double available = 0;
+    web_label_widths(label.GetNative().element, &natural, &available);
+    return NarrowingFactor(natural, available);
+}
+
 } // namespace
 } // namespace web
 
-TLabel::TLabel(TForm* form) : TControl(form) {
-    native = std::make_unique<Native>(*this, Native::Kind::Label);
-}
-
-void TLabel::ApplyCaption() {
-    web::ShowCaption(*this, caption, focusControl != nullptr);
-    web::ApplyNarrowing(*this);
-}
-
-void TLabel::SetAlignment(TAlignment alignment) {
-    web_label_set_centred(native->element, alignment == TAlignment::taCenter);
-}
-
-void TLabel::SetFocusControl(TControl* control) {
-    focusControl = control;
-    web_label_set_for(native->element, control->GetNative().element);
-    web::ShowCaption(*this, caption, true);
-    web::ApplyNarrowing(*this);
-    // Screen readers name the field after its caption.
-    control->SetAccessibleName(WithoutAccelerator(caption));
-}
-
-double TLabel::HorizontalScale() const {
-    double natural = 0;
-    double available = 0;
-    web_label_widths(native->element, &natural, &available);
-    return NarrowingFactor(natural, available);
-}
+const LabelFunctions kLabelFunctions{
+    .attach = web::Attach,
+    .applyCaption = web::ApplyCaption,
+    .setAlignment = web::SetAlignment,
+    .applyFocusControl = web::ApplyFocusControl,
+    .horizontalScale = web::HorizontalScale,
+};
 
 } // namespace platform

@@ -1,6 +1,7 @@
 // TListBox: a list of lines. Ctrl+C (and Ctrl+Insert) copies every line, so the player can
 // paste the whole listing beside the game; the context menu (page.js) offers that copy and
 // the copy of the form's commands.
+#include "platform/back_end.h"
 #include "platform/controls.h"
 #include "platform/rules.h"
 #include "platform/web/dom.h"
@@ -11,22 +12,35 @@
 #include <emscripten.h>
 
 namespace platform {
-TListBox::TListBox(TForm* form) : TControl(form) {
-    native = std::make_unique<Native>(*this, Native::Kind::ListBox);
-    ApplyItemHeight();
+namespace web {
+namespace {
+
+void ApplyItemHeight(TListBox& list) {
+    web_list_set_item_height(list.GetNative().element, list.ItemHeight());
 }
 
-void TListBox::ApplyItemHeight() {
-    web_list_set_item_height(native->element, itemHeight);
+void Attach(TListBox& list) {
+    list.AttachNative(std::make_unique<TControl::Native>(list, TControl::Native::Kind::ListBox));
+    ApplyItemHeight(list);
 }
 
-void TListBox::ApplyLines() {
-    web_list_clear(native->element);
-    for (const rtl::AnsiString& line : items.Lines()) {
-        const std::u16string wide = web::Widen(line);
-        web_list_add(native->element, wide.data(), static_cast<int>(wide.size()));
+void ApplyLines(TListBox& list) {
+    const int element = list.GetNative().element;
+    web_list_clear(element);
+    for (const rtl::AnsiString& line : list.Items().Lines()) {
+        const std::u16string wide = Widen(line);
+        web_list_add(element, wide.data(), static_cast<int>(wide.size()));
     }
 }
+
+} // namespace
+} // namespace web
+
+const ListBoxFunctions kListBoxFunctions{
+    .attach = web::Attach,
+    .applyItemHeight = web::ApplyItemHeight,
+    .applyLines = web::ApplyLines,
+};
 
 } // namespace platform
 

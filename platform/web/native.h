@@ -5,6 +5,7 @@
 
 #include "platform/controls.h"
 #include "platform/forms.h"
+#include "platform/input.h"
 #include "platform/rules.h"
 #include "platform/web/page_codes.h"
 
@@ -55,9 +56,6 @@ namespace web {
 TControl* ControlOf(int element);
 TForm* FormOf(int element);
 
-// The application's main form, or nullptr before it is made.
-TForm* MainForm();
-
 // A modal message box with OK; returns when the player has closed it.
 void ShowMessageBox(std::string_view text, std::string_view title, bool error, bool englishText);
 
@@ -66,6 +64,14 @@ void ShowCaption(const TControl& control, const rtl::AnsiString& caption, bool w
 
 // Minimises the window or restores it, as the program or the player asks.
 void Minimise(TForm& form, bool minimise);
+
+// What the input rules move the focus with (platform/input.h).
+void GiveFocus(TControl& control, FocusEntry entry);
+TControl* FocusedControl(const TForm& form);
+void FocusFormItself(TForm& form);
+bool FormTakesFocus(const TForm& form);
+void Beep();
+rtl::AnsiString DecimalSeparator();
 
 } // namespace web
 } // namespace platform

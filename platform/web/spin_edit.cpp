@@ -3,6 +3,7 @@
 // separator and beeps at anything else printable. When the field loses the focus (the page's
 // change after Alt+T hides it too, and hands the focus on) it shows the number its text is
 // read as: a number outside the bounds becomes the nearest bound, an emptied field the lower.
+#include "platform/back_end.h"
 #include "platform/controls.h"
 #include "platform/input.h"
 #include "platform/rules.h"
@@ -15,37 +16,51 @@
 #include <emscripten.h>
 
 namespace platform {
+namespace web {
 
 rtl::AnsiString DecimalSeparator() {
-    return rtl::AnsiString(1, web::NarrowCharacter(web_decimal_separator()));
+    return rtl::AnsiString(1, NarrowCharacter(web_decimal_separator()));
 }
 
 void Beep() {
     web_beep();
 }
 
-TSpinEdit::TSpinEdit(TForm* form) : TControl(form) {
-    native = std::make_unique<Native>(*this, Native::Kind::SpinEdit);
-    ApplyRange();
+namespace {
+
+void ApplyRange(TSpinEdit& spin) {
+    web_spin_set_range(spin.GetNative().element, spin.MinValue(), spin.MaxValue());
+    web_spin_set_now(spin.GetNative().element, spin.Value());
 }
 
-void TSpinEdit::ApplyRange() {
-    web_spin_set_range(native->element, minValue, maxValue);
-    web_spin_set_now(native->element, Value());
+void Attach(TSpinEdit& spin) {
+    spin.AttachNative(std::make_unique<TControl::Native>(spin, TControl::Native::Kind::SpinEdit));
+    ApplyRange(spin);
 }
 
-void TSpinEdit::SetMaxLength(int length) {
-    web_set_max_length(native->element, length);
+void SetMaxLength(TSpinEdit& spin, int length) {
+    web_set_max_length(spin.GetNative().element, length);
 }
 
-void TSpinEdit::ShowValue(int value) {
-    web::SetValue(native->element, rtl::IntToStr(value));
-    web_spin_set_now(native->element, value);
+void ShowValue(TSpinEdit& spin, int value) {
+    SetValue(spin.GetNative().element, rtl::IntToStr(value));
+    web_spin_set_now(spin.GetNative().element, value);
 }
 
-rtl::AnsiString TSpinEdit::Text() const {
-    return web::ValueOf(native->element);
+rtl::AnsiString Text(const TSpinEdit& spin) {
+    return ValueOf(spin.GetNative().element);
 }
+
+} // namespace
+} // namespace web
+
+const SpinEditFunctions kSpinEditFunctions{
+    .attach = web::Attach,
+    .applyRange = web::ApplyRange,
+    .setMaxLength = web::SetMaxLength,
+    .showValue = web::ShowValue,
+    .text = web::Text,
+};
 
 } // namespace platform
 
