@@ -22,8 +22,10 @@ const std::vector<TForm*>& Forms() {
 }
 
 TForm::TForm(int clientWidth, int clientHeight) {
-    LiveForms().push_back(this);
     kFormFunctions.attach(*this, clientWidth, clientHeight);
+    // Once its window is there: what the toolkit reports while it makes the window finds no
+    // form without one.
+    LiveForms().push_back(this);
 }
 
 TForm::~TForm() {

@@ -185,8 +185,8 @@ private:
     OwnedControls controls;
 };
 
-// Every form that exists, in the order they were made; a form leaves the list as its
-// destruction begins, before its controls go.
+// Every form that exists, in the order they were made: a form joins the list once its native
+// window is made, and leaves it as its destruction begins, before its controls go.
 const std::vector<TForm*>& Forms();
 
 } // namespace platform

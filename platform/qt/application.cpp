@@ -1,7 +1,6 @@
 #include "platform/application.h"
 
 #include "platform/back_end.h"
-#include "platform/forms.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/hint.h"
 #include "platform/qt/native.h"

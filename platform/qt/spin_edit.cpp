@@ -67,12 +67,14 @@ private:
     TSpinEdit& owner;
 };
 
-void Attach(TSpinEdit& spin) {
-    spin.AttachNative(MakeNative(spin, new SpinWidget(spin, WidgetOf(spin.Owner()))));
-}
-
 void ApplyRange(TSpinEdit& spin) {
     As<SpinWidget>(spin).setRange(spin.MinValue(), spin.MaxValue());
+}
+
+void Attach(TSpinEdit& spin) {
+    spin.AttachNative(MakeNative(spin, new SpinWidget(spin, WidgetOf(spin.Owner()))));
+    // The field keeps the stored bounds from the start, not the toolkit's own.
+    ApplyRange(spin);
 }
 
 void SetMaxLength(TSpinEdit& spin, int length) {

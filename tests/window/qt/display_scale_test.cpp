@@ -348,8 +348,8 @@ TEST_F(ScreenChange, WindowTakesTheFontOfTheScreenItMovesToAndBack) {
     const auto moveTo = [window](QScreen* screen) {
         window->move(screen->geometry().center() - window->rect().center());
         // Bounded only so that a window that never moves ends the test.
-        QTest::qWaitFor([window, screen] { return window->screen() == screen; }, 30'000);
-        ASSERT_EQ(window->screen(), screen);
+        ASSERT_TRUE(
+            QTest::qWaitFor([window, screen] { return window->screen() == screen; }, 30'000));
         // As after a message box: the window has the keyboard, and boxes open over it.
         QApplication::setActiveWindow(window);
     };

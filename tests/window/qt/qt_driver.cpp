@@ -257,7 +257,8 @@ public:
         }
         // A menu that runs its own loop is done by now; one that pops up is picked from the
         // timer once it is up.
-        QTest::qWaitFor([&] { return !picker.isActive(); }, kWaitMs);
+        // Whether it came in time or not, the pick says what was done.
+        static_cast<void>(QTest::qWaitFor([&] { return !picker.isActive(); }, kWaitMs));
         picker.stop();
         QCoreApplication::processEvents();
         return pick;
