@@ -173,10 +173,8 @@ void Clicked(TButton& button);
 // Places the control at its bounds for the form's density, and gives it the form's font.
 void Layout(TControl& control);
 
-// The form the application object runs, once it has made one; nullptr in the tests.
-TForm* MainForm();
-
-// The window that owns message boxes: the application's main form, or else the active form.
+// The window that owns message boxes: the application's main form (MainForm), or else the
+// active form.
 HWND MessageOwner();
 
 // Shows a modal message box with OK and the given icon (MB_ICONINFORMATION, MB_ICONERROR)
