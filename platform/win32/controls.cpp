@@ -152,13 +152,16 @@ std::wstring WindowText(HWND window) {
 TControl* ControlOf(HWND window) {
     // Only the form's own list says what is a control: the form's window, a message box or
     // the tooltip keep other things, or nothing, in the slots a control's window has, and a
-    // window that merely lies on the form may belong to no control at all.
+    // window that merely lies on the form may belong to no control at all. A control whose
+    // windows are being made has no peer yet: until it has, its windows belong to no control.
+    // A form that is destroyed leaves the list of forms before its controls go, so none of
+    // them is looked at while they go.
     const TForm* form = FormContaining(window);
     if (form == nullptr) {
         return nullptr;
     }
-    for (TControl* control : form->GetNative().controls) {
-        if (IsPartOf(control->GetNative(), window)) {
+    for (TControl* control : form->Controls()) {
+        if (control->HasNative() && IsPartOf(control->GetNative(), window)) {
             return control;
         }
     }
@@ -251,20 +254,18 @@ TControl::Native::Native(TControl& owner, HWND made)
     // A label lets the mouse through to the form beneath it, whose hint then shows. The
     // owner is being made as its own kind here, so it can be asked which it is.
     : control(owner), window(made), carriesHint(dynamic_cast<TLabel*>(&owner) == nullptr) {
-    TForm::Native& form = owner.Owner().GetNative();
+    const TForm::Native& form = owner.Owner().GetNative();
     // Identifiers clear of IDOK and IDCANCEL, which the dialog manager sends for Enter and
-    // Escape.
-    SetWindowLongPtrW(window, GWLP_ID,
-                      static_cast<LONG_PTR>(win32::kFirstControlId + form.controls.size()));
-    form.controls.push_back(&owner);
+    // Escape: one after another in the order the controls are made, this one the newest.
+    const std::size_t before = owner.Owner().Controls().size() - 1;
+    SetWindowLongPtrW(window, GWLP_ID, static_cast<LONG_PTR>(win32::kFirstControlId + before));
     if (carriesHint) {
         win32::AddHint(form, window);
     }
 }
 
 TControl::Native::~Native() {
-    TForm::Native& form = control.Owner().GetNative();
-    std::erase(form.controls, &control);
+    const TForm::Native& form = control.Owner().GetNative();
     // The control gives up the focus while it is whole: losing it runs its own rules.
     if (GetFocus() == window) {
         ::SetFocus(form.window);

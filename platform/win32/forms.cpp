@@ -98,8 +98,10 @@ void ApplyDpi(TForm::Native& form, UINT dpi, const RECT* suggested) {
     const HFONT old = form.font;
     form.font = CreateDialogFont(dpi);
     SendMessageW(form.window, WM_SETFONT, reinterpret_cast<WPARAM>(form.font), FALSE);
-    for (TControl* control : form.controls) {
-        Layout(*control);
+    for (TControl* control : form.form.Controls()) {
+        if (control->HasNative()) {
+            Layout(*control);
+        }
     }
     if (old != nullptr) {
         DeleteObject(old);
@@ -372,7 +374,7 @@ void ApplyTabOrder(TForm& form) {
     // The dialog manager tabs through the windows that carry WS_TABSTOP in their stacking
     // order, so the controls named go to the top of the stack in this order.
     const std::vector<TControl*>& order = form.TabOrder();
-    for (TControl* control : form.GetNative().controls) {
+    for (TControl* control : form.Controls()) {
         const HWND window = control->GetNative().window;
         const bool stop = std::find(order.begin(), order.end(), control) != order.end();
         auto style = GetWindowLongPtrW(window, GWL_STYLE);

@@ -29,8 +29,7 @@ struct TForm::Native {
     UINT dpi = 96;
     int clientWidth = 0; // the client area in pixels of a 96 dpi screen
     int clientHeight = 0;
-    std::wstring hintLines;          // the hint as the tooltip shows it, CR LF between lines
-    std::vector<TControl*> controls; // in the order they were made
+    std::wstring hintLines; // the hint as the tooltip shows it, CR LF between lines
     bool centred = false;
     bool minimised = false; // the window system last reported the window minimised
     // As the form gave them to the accessibility service.
