@@ -4,6 +4,7 @@
 // then the ordinary translation and dispatch.
 #include "platform/application.h"
 
+#include "platform/back_end.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/input.h"
@@ -15,10 +16,12 @@
 #include "platform/win32/text.h"
 
 namespace platform {
+
+// Windows offers every program its window system, so there is nothing to check or connect.
+struct TApplication::Native {};
+
 namespace win32 {
 namespace {
-
-TForm* mainForm = nullptr;
 
 // The program's title from its resources, which the error box of the message loop carries.
 std::wstring ProgramTitle() {
@@ -88,41 +91,41 @@ void ProcessMessage(MSG& message) {
     }
 }
 
-TForm* MainForm() {
-    return mainForm;
+namespace {
+
+void Connect(TApplication& application, int& /*argc*/, char** /*argv*/) {
+    application.AttachNative(std::make_unique<TApplication::Native>());
 }
 
-} // namespace win32
-
-void ShowException(const rtl::Exception& error) {
-    win32::ShowMessageBox(win32::WidenLines(ExceptionText(error)), win32::ProgramTitle(),
-                          MB_ICONERROR);
+void Disconnect(TApplication::Native* made) {
+    delete made;
 }
 
-// Windows offers every program its window system, so there is nothing to check or connect.
-struct TApplication::Native {};
-
-TApplication::TApplication(int& /*argc*/, char** /*argv*/) : native(std::make_unique<Native>()) {}
-
-TApplication::~TApplication() {
-    win32::mainForm = nullptr;
+void Initialize(TApplication& /*application*/) {
+    PrepareWindowing();
 }
 
-void TApplication::Initialize() {
-    win32::PrepareWindowing();
-}
-
-void TApplication::Adopt(std::unique_ptr<TForm> form) {
-    mainForm = std::move(form);
-    win32::mainForm = mainForm.get();
-}
-
-int TApplication::Run() {
+int Run(TApplication& /*application*/) {
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        win32::ProcessMessage(message);
+        ProcessMessage(message);
     }
     return static_cast<int>(message.wParam);
 }
+
+void ShowException(const rtl::Exception& error) {
+    ShowMessageBox(WidenLines(ExceptionText(error)), ProgramTitle(), MB_ICONERROR);
+}
+
+} // namespace
+} // namespace win32
+
+const ApplicationFunctions kApplicationFunctions{
+    .attach = win32::Connect,
+    .release = win32::Disconnect,
+    .initialize = win32::Initialize,
+    .run = win32::Run,
+    .showException = win32::ShowException,
+};
 
 } // namespace platform

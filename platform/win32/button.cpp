@@ -5,6 +5,7 @@
 // through the input rules (platform/input.h) before the button or the dialog manager sees
 // them.
 #include "platform/application.h"
+#include "platform/back_end.h"
 #include "platform/controls.h"
 #include "platform/win32/keys.h"
 #include "platform/win32/native.h"
@@ -80,19 +81,27 @@ void Clicked(TButton& button) {
     button.Press(began);
 }
 
-} // namespace win32
+namespace {
 
-TButton::TButton(TForm* form) : TControl(form) {
+void AttachButton(TButton& button) {
     const HWND window = CreateWindowExW(
         0, WC_BUTTONW, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0,
-        form->GetNative().window, nullptr, GetModuleHandleW(nullptr), nullptr);
-    win32::ReplaceProcedure(window, win32::ButtonProcedure, win32::Class::Original());
-    native = std::make_unique<win32::ButtonPeer>(*this, window);
-    win32::Attach(window, this);
+        button.Owner().GetNative().window, nullptr, GetModuleHandleW(nullptr), nullptr);
+    ReplaceProcedure(window, ButtonProcedure, Class::Original());
+    button.AttachNative(std::make_unique<ButtonPeer>(button, window));
+    Attach(window, &button);
 }
 
-void TButton::ApplyCaption() {
-    SetWindowTextW(native->window, win32::Widen(caption).c_str());
+void ApplyCaption(TButton& button) {
+    SetWindowTextW(button.GetNative().window, Widen(button.Caption()).c_str());
 }
+
+} // namespace
+} // namespace win32
+
+const ButtonFunctions kButtonFunctions{
+    .attach = win32::AttachButton,
+    .applyCaption = win32::ApplyCaption,
+};
 
 } // namespace platform

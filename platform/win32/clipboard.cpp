@@ -2,6 +2,7 @@
 // lines with CR LF.
 #include "platform/win32/clipboard.h"
 
+#include "platform/back_end.h"
 #include "platform/controls.h"
 #include "platform/win32/native.h"
 #include "platform/win32/text.h"
@@ -30,14 +31,20 @@ void PutOnClipboard(HWND owner, const std::wstring& text) {
     GlobalFree(memory);
 }
 
-} // namespace win32
-
-const LineEnd kClipboardLineEnd = LineEnd::CarriageReturnLineFeed;
+namespace {
 
 // The clipboard takes text only from a window that owns it: the program's main window, or the
 // form that is active.
 void SetClipboardText(const rtl::AnsiString& text) {
-    win32::PutOnClipboard(win32::MessageOwner(), win32::Widen(text));
+    PutOnClipboard(MessageOwner(), Widen(text));
 }
+
+} // namespace
+} // namespace win32
+
+const ClipboardFunctions kClipboardFunctions{
+    .setText = win32::SetClipboardText,
+    .lineEnd = LineEnd::CarriageReturnLineFeed,
+};
 
 } // namespace platform

@@ -2,6 +2,7 @@
 // form's hint over it, its states, the focus and its accessible name.
 #include "platform/controls.h"
 
+#include "platform/back_end.h"
 #include "platform/input.h"
 #include "platform/win32/dpi.h"
 #include "platform/win32/hint.h"
@@ -151,13 +152,16 @@ std::wstring WindowText(HWND window) {
 TControl* ControlOf(HWND window) {
     // Only the form's own list says what is a control: the form's window, a message box or
     // the tooltip keep other things, or nothing, in the slots a control's window has, and a
-    // window that merely lies on the form may belong to no control at all.
+    // window that merely lies on the form may belong to no control at all. A control whose
+    // windows are being made has no peer yet: until it has, its windows belong to no control.
+    // A form that is destroyed leaves the list of forms before its controls go, so none of
+    // them is looked at while they go.
     const TForm* form = FormContaining(window);
     if (form == nullptr) {
         return nullptr;
     }
-    for (TControl* control : form->GetNative().controls) {
-        if (IsPartOf(control->GetNative(), window)) {
+    for (TControl* control : form->Controls()) {
+        if (control->HasNative() && IsPartOf(control->GetNative(), window)) {
             return control;
         }
     }
@@ -190,20 +194,25 @@ void Layout(TControl& control) {
     InvalidateRect(peer.window, nullptr, TRUE);
 }
 
-} // namespace win32
+namespace {
+
+bool FormTakesFocus(const TForm& form) {
+    const HWND window = form.GetNative().window;
+    return IsWindowVisible(window) != FALSE && IsIconic(window) == FALSE;
+}
 
 // As the dialog manager moves the focus, so that a button shows that Enter would press it.
 void GiveFocus(TControl& control, FocusEntry entry) {
     TForm& form = control.Owner();
     form.Kept().Keep(&control);
-    if (!FormTakesFocus(form) || !MayTakeFocus(control)) {
+    if (!win32::FormTakesFocus(form) || !MayTakeFocus(control)) {
         // The window gives it to the control once it is shown or restored.
         return;
     }
     const HWND window = control.GetNative().window;
     const HWND dialog = form.GetNative().window;
     const bool hadIt = GetFocus() == window;
-    const win32::FocusEntering entering(entry);
+    const FocusEntering entering(entry);
     if (entry == FocusEntry::Keyboard) {
         // The keyboard moved it: the focus is drawn from now on, as after the dialog
         // manager's own Tab.
@@ -213,22 +222,17 @@ void GiveFocus(TControl& control, FocusEntry entry) {
     // A field that has the focus already gets no WM_SETFOCUS; the focus enters it afresh all
     // the same.
     if (hadIt) {
-        win32::EnterField(control);
+        EnterField(control);
     }
 }
 
 TControl* FocusedControl(const TForm& form) {
     const HWND focus = GetFocus();
-    return IsChild(form.GetNative().window, focus) ? win32::ControlOf(focus) : nullptr;
+    return IsChild(form.GetNative().window, focus) ? ControlOf(focus) : nullptr;
 }
 
 void FocusFormItself(TForm& form) {
     ::SetFocus(form.GetNative().window);
-}
-
-bool FormTakesFocus(const TForm& form) {
-    const HWND window = form.GetNative().window;
-    return IsWindowVisible(window) != FALSE && IsIconic(window) == FALSE;
 }
 
 void Beep() {
@@ -240,27 +244,28 @@ rtl::AnsiString DecimalSeparator() {
     if (GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8) <= 1) {
         return ".";
     }
-    return win32::Narrow(separator);
+    return Narrow(separator);
 }
+
+} // namespace
+} // namespace win32
 
 TControl::Native::Native(TControl& owner, HWND made)
     // A label lets the mouse through to the form beneath it, whose hint then shows. The
     // owner is being made as its own kind here, so it can be asked which it is.
     : control(owner), window(made), carriesHint(dynamic_cast<TLabel*>(&owner) == nullptr) {
-    TForm::Native& form = owner.Owner().GetNative();
+    const TForm::Native& form = owner.Owner().GetNative();
     // Identifiers clear of IDOK and IDCANCEL, which the dialog manager sends for Enter and
-    // Escape.
-    SetWindowLongPtrW(window, GWLP_ID,
-                      static_cast<LONG_PTR>(win32::kFirstControlId + form.controls.size()));
-    form.controls.push_back(&owner);
+    // Escape: one after another in the order the controls are made, this one the newest.
+    const std::size_t before = owner.Owner().Controls().size() - 1;
+    SetWindowLongPtrW(window, GWLP_ID, static_cast<LONG_PTR>(win32::kFirstControlId + before));
     if (carriesHint) {
         win32::AddHint(form, window);
     }
 }
 
 TControl::Native::~Native() {
-    TForm::Native& form = control.Owner().GetNative();
-    std::erase(form.controls, &control);
+    const TForm::Native& form = control.Owner().GetNative();
     // The control gives up the focus while it is whole: losing it runs its own rules.
     if (GetFocus() == window) {
         ::SetFocus(form.window);
@@ -281,61 +286,84 @@ SpinEditPeer::~SpinEditPeer() {
     ReleasePart(*this, arrows);
 }
 
-} // namespace win32
+namespace {
 
-TControl::TControl(TForm* form) : owner(*form) {
-    form->controls.Add(this);
+void Release(TControl::Native* made) {
+    delete made;
 }
 
-TControl::~TControl() = default;
-
-bool TControl::Enabled() const {
-    return IsWindowEnabled(native->window) != FALSE;
+bool Enabled(const TControl& control) {
+    return IsWindowEnabled(control.GetNative().window) != FALSE;
 }
 
-void TControl::SetEnabled(bool enabled) {
-    const FocusHandOver handOver(*this, !enabled);
-    for (HWND part : native->Parts()) {
+void SetEnabled(TControl& control, bool enabled) {
+    const FocusHandOver handOver(control, !enabled);
+    for (HWND part : control.GetNative().Parts()) {
         if (!enabled) {
-            win32::DropPress(part);
+            DropPress(part);
         }
         EnableWindow(part, enabled ? TRUE : FALSE);
     }
 }
 
-bool TControl::Visible() const {
-    return (GetWindowLongPtrW(native->window, GWL_STYLE) & WS_VISIBLE) != 0;
+bool Visible(const TControl& control) {
+    return (GetWindowLongPtrW(control.GetNative().window, GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
-void TControl::SetVisible(bool visible) {
-    const FocusHandOver handOver(*this, !visible);
-    for (HWND part : native->Parts()) {
+void SetVisible(TControl& control, bool visible) {
+    const FocusHandOver handOver(control, !visible);
+    for (HWND part : control.GetNative().Parts()) {
         if (!visible) {
-            win32::DropPress(part);
+            DropPress(part);
         }
         ShowWindow(part, visible ? SW_SHOWNA : SW_HIDE);
     }
 }
 
-void TControl::SetBounds(int left, int top, int width, int height) {
-    native->bounds = {left, top, left + width, top + height};
-    win32::Layout(*this);
+void SetBounds(TControl& control, int left, int top, int width, int height) {
+    control.GetNative().bounds = {left, top, left + width, top + height};
+    Layout(control);
 }
 
-void TControl::SetAccessibleName(const rtl::AnsiString& name) {
-    native->accessibleName = win32::Widen(name);
-    for (HWND part : native->Parts()) {
-        win32::Annotate(part, win32::Annotation::Name, native->accessibleName);
+void SetAccessibleName(TControl& control, const rtl::AnsiString& name) {
+    TControl::Native& peer = control.GetNative();
+    peer.accessibleName = Widen(name);
+    for (HWND part : peer.Parts()) {
+        Annotate(part, Annotation::Name, peer.accessibleName);
     }
 }
 
-void TControl::SetAccessibleDescription(const rtl::AnsiString& description) {
-    native->accessibleDescription = win32::Widen(description);
-    for (HWND part : native->Parts()) {
-        win32::Annotate(part, win32::Annotation::Description, native->accessibleDescription);
+void SetAccessibleDescription(TControl& control, const rtl::AnsiString& description) {
+    TControl::Native& peer = control.GetNative();
+    peer.accessibleDescription = Widen(description);
+    for (HWND part : peer.Parts()) {
+        Annotate(part, Annotation::Description, peer.accessibleDescription);
         // Screen readers read a changed description of the focused control again.
         NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, part, OBJID_CLIENT, CHILDID_SELF);
     }
 }
+
+} // namespace
+} // namespace win32
+
+const ControlFunctions kControlFunctions{
+    .release = win32::Release,
+    .enabled = win32::Enabled,
+    .setEnabled = win32::SetEnabled,
+    .visible = win32::Visible,
+    .setVisible = win32::SetVisible,
+    .setBounds = win32::SetBounds,
+    .setAccessibleName = win32::SetAccessibleName,
+    .setAccessibleDescription = win32::SetAccessibleDescription,
+};
+
+const InputServices kInputServices{
+    .giveFocus = win32::GiveFocus,
+    .focusedControl = win32::FocusedControl,
+    .focusFormItself = win32::FocusFormItself,
+    .formTakesFocus = win32::FormTakesFocus,
+    .beep = win32::Beep,
+    .decimalSeparator = win32::DecimalSeparator,
+};
 
 } // namespace platform

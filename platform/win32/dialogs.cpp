@@ -1,5 +1,6 @@
 #include "platform/dialogs.h"
 
+#include "platform/back_end.h"
 #include "platform/rules.h"
 #include "platform/win32/native.h"
 #include "platform/win32/text.h"
@@ -20,15 +21,20 @@ void ShowMessageBox(const std::wstring& text, const std::wstring& title, UINT ic
     }
 }
 
-} // namespace win32
+namespace {
 
-void MessageDlg(const rtl::AnsiString& message, TMsgDlgType type, TMsgDlgButtons /*buttons*/,
-                int /*helpContext*/) {
+void ShowMessage(const rtl::AnsiString& message, TMsgDlgType type) {
     // OK is the one button there is: a message box always offers it.
     const bool error = type == TMsgDlgType::mtError;
-    win32::ShowMessageBox(win32::WidenLines(message),
-                          win32::Widen(BoxTitle(type, win32::UserLanguage())),
-                          error ? MB_ICONERROR : MB_ICONINFORMATION);
+    ShowMessageBox(WidenLines(message), Widen(BoxTitle(type, UserLanguage())),
+                   error ? MB_ICONERROR : MB_ICONINFORMATION);
 }
+
+} // namespace
+} // namespace win32
+
+const DialogFunctions kDialogFunctions{
+    .messageBox = win32::ShowMessage,
+};
 
 } // namespace platform

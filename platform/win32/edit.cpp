@@ -2,6 +2,7 @@
 // message loop (platform/input.h); a whole text pasted goes to them before the EDIT inserts
 // it, and the text changed otherwise (dropping, cutting, undoing) is kept only when they take
 // it.
+#include "platform/back_end.h"
 #include "platform/controls.h"
 #include "platform/input.h"
 #include "platform/rules.h"
@@ -245,28 +246,38 @@ EditPeer::~EditPeer() {
     }
 }
 
-} // namespace win32
+namespace {
 
-TEdit::TEdit(TForm* form) : TControl(form) {
+void AttachEdit(TEdit& edit) {
     const HWND window = CreateWindowExW(
         WS_EX_CLIENTEDGE, WC_EDITW, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0,
-        0, 0, form->GetNative().window, nullptr, GetModuleHandleW(nullptr), nullptr);
-    win32::ReplaceProcedure(window, win32::EditProcedure, win32::Class::Original());
-    native = std::make_unique<win32::EditPeer>(*this, window);
-    win32::PeerOf<win32::EditPeer>(*this).AcceptDrops();
-    win32::Attach(window, this);
+        0, 0, edit.Owner().GetNative().window, nullptr, GetModuleHandleW(nullptr), nullptr);
+    ReplaceProcedure(window, EditProcedure, Class::Original());
+    edit.AttachNative(std::make_unique<EditPeer>(edit, window));
+    PeerOf<EditPeer>(edit).AcceptDrops();
+    Attach(window, &edit);
 }
 
-rtl::AnsiString TEdit::Text() const {
-    return win32::Narrow(win32::WindowText(native->window));
+rtl::AnsiString Text(const TEdit& edit) {
+    return Narrow(WindowText(edit.GetNative().window));
 }
 
-void TEdit::SetText(const rtl::AnsiString& text) {
-    SetWindowTextW(native->window, win32::Widen(text).c_str());
+void SetText(TEdit& edit, const rtl::AnsiString& text) {
+    SetWindowTextW(edit.GetNative().window, Widen(text).c_str());
 }
 
-void TEdit::SetMaxLength(int length) {
-    SendMessageW(native->window, EM_SETLIMITTEXT, static_cast<WPARAM>(length), 0);
+void SetMaxLength(TEdit& edit, int length) {
+    SendMessageW(edit.GetNative().window, EM_SETLIMITTEXT, static_cast<WPARAM>(length), 0);
 }
+
+} // namespace
+} // namespace win32
+
+const EditFunctions kEditFunctions{
+    .attach = win32::AttachEdit,
+    .text = win32::Text,
+    .setText = win32::SetText,
+    .setMaxLength = win32::SetMaxLength,
+};
 
 } // namespace platform

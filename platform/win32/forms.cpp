@@ -3,6 +3,7 @@
 #include "platform/forms.h"
 
 #include "platform/application.h"
+#include "platform/back_end.h"
 #include "platform/controls.h"
 #include "platform/input.h"
 #include "platform/win32/dpi.h"
@@ -25,11 +26,6 @@ constexpr DWORD kFormStyle =
 constexpr int kFontPoints = 8;
 // Gives the focus back to a control once a restore from minimised is over.
 constexpr UINT kRestoreFocusMessage = WM_APP + 1;
-
-std::vector<TForm*>& LiveForms() {
-    static std::vector<TForm*> forms;
-    return forms;
-}
 
 TForm::Native* NativeOf(HWND window) {
     return reinterpret_cast<TForm::Native*>(GetWindowLongPtrW(window, GWLP_USERDATA));
@@ -102,8 +98,10 @@ void ApplyDpi(TForm::Native& form, UINT dpi, const RECT* suggested) {
     const HFONT old = form.font;
     form.font = CreateDialogFont(dpi);
     SendMessageW(form.window, WM_SETFONT, reinterpret_cast<WPARAM>(form.font), FALSE);
-    for (TControl* control : form.controls) {
-        Layout(*control);
+    for (TControl* control : form.form.Controls()) {
+        if (control->HasNative()) {
+            Layout(*control);
+        }
     }
     if (old != nullptr) {
         DeleteObject(old);
@@ -252,7 +250,7 @@ void PrepareWindowing() {
 }
 
 TForm* FormOf(HWND window) {
-    for (TForm* form : LiveForms()) {
+    for (TForm* form : Forms()) {
         if (form->GetNative().window == window) {
             return form;
         }
@@ -272,12 +270,10 @@ HWND MessageOwner() {
     if (FormOf(active) != nullptr) {
         return active;
     }
-    return LiveForms().empty() ? nullptr : LiveForms().back()->GetNative().window;
+    return Forms().empty() ? nullptr : Forms().back()->GetNative().window;
 }
 
 } // namespace win32
-
-using win32::Scale;
 
 TForm::Native::Native(TForm& owner, int width, int height)
     : form(owner), clientWidth(width), clientHeight(height) {
@@ -300,41 +296,45 @@ TForm::Native::~Native() {
     DeleteObject(font);
 }
 
-TForm::TForm(int clientWidth, int clientHeight)
-    : native(std::make_unique<Native>(*this, clientWidth, clientHeight)) {
-    win32::LiveForms().push_back(this);
+namespace win32 {
+namespace {
+
+void Open(TForm& form, int clientWidth, int clientHeight) {
+    form.AttachNative(std::make_unique<TForm::Native>(form, clientWidth, clientHeight));
 }
 
-TForm::~TForm() {
-    std::erase(win32::LiveForms(), this);
+void Release(TForm::Native* made) {
+    delete made;
 }
 
-void TForm::ApplyCaption() {
-    SetWindowTextW(native->window, win32::Widen(caption).c_str());
+void ApplyCaption(TForm& form) {
+    SetWindowTextW(form.GetNative().window, Widen(form.Caption()).c_str());
 }
 
-void TForm::SetAccessibleDescription(const rtl::AnsiString& description) {
-    native->accessibleDescription = win32::Widen(description);
-    win32::Annotate(native->window, win32::Annotation::Description, native->accessibleDescription);
+void SetAccessibleDescription(TForm& form, const rtl::AnsiString& description) {
+    TForm::Native& native = form.GetNative();
+    native.accessibleDescription = Widen(description);
+    Annotate(native.window, Annotation::Description, native.accessibleDescription);
 }
 
-void TForm::Show() {
-    if (!native->centred) {
-        native->centred = true;
-        win32::CentreOnWorkArea(native->window);
+void Show(TForm& form) {
+    TForm::Native& native = form.GetNative();
+    if (!native.centred) {
+        native.centred = true;
+        CentreOnWorkArea(native.window);
     }
-    ShowWindow(native->window, SW_SHOW);
-    SetForegroundWindow(native->window);
-    if (GetFocus() == nullptr || GetFocus() == native->window) {
-        FormActiveAgain(*this);
+    ShowWindow(native.window, SW_SHOW);
+    SetForegroundWindow(native.window);
+    if (GetFocus() == nullptr || GetFocus() == native.window) {
+        FormActiveAgain(form);
     }
 }
 
-void TForm::ApplyWindowState() {
-    const HWND window = native->window;
-    if (windowState == wsMinimized) {
+void ApplyWindowState(TForm& form) {
+    const HWND window = form.GetNative().window;
+    if (form.WindowState() == wsMinimized) {
         if (!IsIconic(window)) {
-            FormGoesInactive(*this);
+            FormGoesInactive(form);
             ShowWindow(window, SW_MINIMIZE);
         }
         return;
@@ -343,36 +343,38 @@ void TForm::ApplyWindowState() {
         ShowWindow(window, SW_RESTORE);
         // A restored window takes the keyboard again, so the player can type at once.
         SetForegroundWindow(window);
-        FormActiveAgain(*this);
+        FormActiveAgain(form);
     }
 }
 
 // Closing a desktop window is deliberate: a game in progress asks nothing before it closes.
-void TForm::ApplyWorkInProgress() {}
+void ApplyWorkInProgress(TForm& /*form*/) {}
 
-void TForm::ApplyBorderIcons() {
-    auto style = GetWindowLongPtrW(native->window, GWL_STYLE);
+void ApplyBorderIcons(TForm& form) {
+    const HWND window = form.GetNative().window;
+    auto style = GetWindowLongPtrW(window, GWL_STYLE);
     const auto set = [&style](LONG_PTR bit, bool on) {
         style = on ? (style | bit) : (style & ~bit);
     };
-    set(WS_SYSMENU, borderIcons.Contains(biSystemMenu));
-    set(WS_MINIMIZEBOX, borderIcons.Contains(biMinimize));
-    SetWindowLongPtrW(native->window, GWL_STYLE, style);
+    set(WS_SYSMENU, form.BorderIcons().Contains(biSystemMenu));
+    set(WS_MINIMIZEBOX, form.BorderIcons().Contains(biMinimize));
+    SetWindowLongPtrW(window, GWL_STYLE, style);
     // The frame is drawn anew with the new buttons; the client area keeps its size.
-    SetWindowPos(native->window, nullptr, 0, 0, 0, 0,
+    SetWindowPos(window, nullptr, 0, 0, 0, 0,
                  SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void TForm::ApplyFormStyle() {
-    SetWindowPos(native->window, formStyle == fsStayOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0,
-                 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+void ApplyFormStyle(TForm& form) {
+    SetWindowPos(form.GetNative().window,
+                 form.FormStyle() == fsStayOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-void TForm::ApplyTabOrder() {
+void ApplyTabOrder(TForm& form) {
     // The dialog manager tabs through the windows that carry WS_TABSTOP in their stacking
     // order, so the controls named go to the top of the stack in this order.
-    const std::vector<TControl*>& order = TabOrder();
-    for (TControl* control : native->controls) {
+    const std::vector<TControl*>& order = form.TabOrder();
+    for (TControl* control : form.Controls()) {
         const HWND window = control->GetNative().window;
         const bool stop = std::find(order.begin(), order.end(), control) != order.end();
         auto style = GetWindowLongPtrW(window, GWL_STYLE);
@@ -387,5 +389,22 @@ void TForm::ApplyTabOrder() {
         }
     }
 }
+
+} // namespace
+} // namespace win32
+
+const FormFunctions kFormFunctions{
+    .attach = win32::Open,
+    .release = win32::Release,
+    .applyCaption = win32::ApplyCaption,
+    .applyHint = win32::ApplyHint,
+    .setAccessibleDescription = win32::SetAccessibleDescription,
+    .show = win32::Show,
+    .applyWindowState = win32::ApplyWindowState,
+    .applyBorderIcons = win32::ApplyBorderIcons,
+    .applyFormStyle = win32::ApplyFormStyle,
+    .applyWorkInProgress = win32::ApplyWorkInProgress,
+    .applyTabOrder = win32::ApplyTabOrder,
+};
 
 } // namespace platform

@@ -103,10 +103,9 @@ void RemoveHint(const TForm::Native& form, HWND window) {
     SendMessageW(form.hint, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
-} // namespace win32
-
-void TForm::ApplyHint() {
-    native->hintLines = win32::WidenLines(hint);
+void ApplyHint(TForm& form) {
+    form.GetNative().hintLines = WidenLines(form.Hint());
 }
 
+} // namespace win32
 } // namespace platform

@@ -21,6 +21,9 @@ bool AnswerHint(TForm::Native& form, LPARAM notification);
 // window that carries the hint, before it is dispatched.
 void RelayToHint(const MSG& message);
 
+// The form's hint (TForm::Hint) is what the tooltip shows from now on.
+void ApplyHint(TForm& form);
+
 // A control's window shows the form's hint, or stops showing it.
 void AddHint(const TForm::Native& form, HWND window);
 void RemoveHint(const TForm::Native& form, HWND window);

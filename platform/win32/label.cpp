@@ -1,5 +1,6 @@
 // TLabel: a STATIC window that draws its own caption, so that a caption wider than the label
 // is narrowed to fit rather than cut off.
+#include "platform/back_end.h"
 #include "platform/controls.h"
 #include "platform/rules.h"
 #include "platform/win32/native.h"
@@ -115,45 +116,51 @@ LRESULT CALLBACK LabelProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
     return Class::Call(window, message, wParam, lParam);
 }
 
-} // namespace
-} // namespace win32
-
-TLabel::TLabel(TForm* form) : TControl(form) {
-    const HWND window =
-        CreateWindowExW(0, WC_STATICW, L"", WS_CHILD | WS_VISIBLE | SS_LEFT, 0, 0, 0, 0,
-                        form->GetNative().window, nullptr, GetModuleHandleW(nullptr), nullptr);
-    win32::ReplaceProcedure(window, win32::LabelProcedure, win32::Class::Original());
-    native = std::make_unique<win32::LabelPeer>(*this, window);
-    win32::Attach(window, native.get());
+void AttachLabel(TLabel& label) {
+    const HWND window = CreateWindowExW(0, WC_STATICW, L"", WS_CHILD | WS_VISIBLE | SS_LEFT, 0, 0,
+                                        0, 0, label.Owner().GetNative().window, nullptr,
+                                        GetModuleHandleW(nullptr), nullptr);
+    ReplaceProcedure(window, LabelProcedure, Class::Original());
+    label.AttachNative(std::make_unique<LabelPeer>(label, window));
+    Attach(window, &label.GetNative());
 }
 
-void TLabel::ApplyCaption() {
-    SetWindowTextW(native->window, win32::Widen(caption).c_str());
-    InvalidateRect(native->window, nullptr, FALSE);
+void ApplyCaption(TLabel& label) {
+    const HWND window = label.GetNative().window;
+    SetWindowTextW(window, Widen(label.Caption()).c_str());
+    InvalidateRect(window, nullptr, FALSE);
 }
 
-void TLabel::SetAlignment(TAlignment alignment) {
-    win32::PeerOf<win32::LabelPeer>(*this).alignment = alignment;
-    InvalidateRect(native->window, nullptr, FALSE);
+void SetAlignment(TLabel& label, TAlignment alignment) {
+    PeerOf<LabelPeer>(label).alignment = alignment;
+    InvalidateRect(label.GetNative().window, nullptr, FALSE);
 }
 
-void TLabel::SetFocusControl(TControl* control) {
-    focusControl = control;
-    // Screen readers name the field after its caption.
-    control->SetAccessibleName(
-        WithoutAccelerator(win32::Narrow(win32::WindowText(native->window))));
-    InvalidateRect(native->window, nullptr, FALSE);
+// The caption shows its ampersand as the accelerator's underline from now on (PrefixFlags).
+void ApplyFocusControl(TLabel& label) {
+    InvalidateRect(label.GetNative().window, nullptr, FALSE);
 }
 
-double TLabel::HorizontalScale() const {
-    const HWND window = native->window;
+double HorizontalScale(const TLabel& label) {
+    const HWND window = label.GetNative().window;
     const HDC dc = GetDC(window);
     const HGDIOBJ oldFont =
         SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
-    const win32::Widths widths = win32::Measure(*native, window, dc);
+    const Widths widths = Measure(label.GetNative(), window, dc);
     SelectObject(dc, oldFont);
     ReleaseDC(window, dc);
     return NarrowingFactor(widths.needed, widths.available);
 }
+
+} // namespace
+} // namespace win32
+
+const LabelFunctions kLabelFunctions{
+    .attach = win32::AttachLabel,
+    .applyCaption = win32::ApplyCaption,
+    .setAlignment = win32::SetAlignment,
+    .applyFocusControl = win32::ApplyFocusControl,
+    .horizontalScale = win32::HorizontalScale,
+};
 
 } // namespace platform

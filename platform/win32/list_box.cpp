@@ -1,6 +1,7 @@
 // TListBox: a LISTBOX of lines. Ctrl+C (and Ctrl+Insert) copies every line through the input
 // rules (platform/input.h), so the player can paste the whole listing beside the game; the
 // context menu offers that copy and the copy of the form's commands.
+#include "platform/back_end.h"
 #include "platform/controls.h"
 #include "platform/input.h"
 #include "platform/rules.h"
@@ -116,32 +117,38 @@ LRESULT CALLBACK ListProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
     return Class::Call(window, message, wParam, lParam);
 }
 
-} // namespace
-} // namespace win32
-
-TListBox::TListBox(TForm* form) : TControl(form) {
+void AttachListBox(TListBox& list) {
     const HWND window = CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTBOXW, L"",
                                         WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL |
                                             WS_HSCROLL | LBS_NOINTEGRALHEIGHT | LBS_NOTIFY,
-                                        0, 0, 0, 0, form->GetNative().window, nullptr,
+                                        0, 0, 0, 0, list.Owner().GetNative().window, nullptr,
                                         GetModuleHandleW(nullptr), nullptr);
-    win32::ReplaceProcedure(window, win32::ListProcedure, win32::Class::Original());
-    native = std::make_unique<Native>(*this, window);
-    win32::Attach(window, this);
+    ReplaceProcedure(window, ListProcedure, Class::Original());
+    list.AttachNative(std::make_unique<TControl::Native>(list, window));
+    Attach(window, &list);
 }
 
-void TListBox::ApplyItemHeight() {
-    win32::Layout(*this);
+void ApplyItemHeight(TListBox& list) {
+    Layout(list);
 }
 
-void TListBox::ApplyLines() {
-    const HWND list = native->window;
-    SendMessageW(list, LB_RESETCONTENT, 0, 0);
-    for (const rtl::AnsiString& line : items.Lines()) {
-        const std::wstring text = win32::Widen(line);
-        SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+void ApplyLines(TListBox& list) {
+    const HWND window = list.GetNative().window;
+    SendMessageW(window, LB_RESETCONTENT, 0, 0);
+    for (const rtl::AnsiString& line : list.Items().Lines()) {
+        const std::wstring text = Widen(line);
+        SendMessageW(window, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
     }
-    win32::FitSideways(list);
+    FitSideways(window);
 }
+
+} // namespace
+} // namespace win32
+
+const ListBoxFunctions kListBoxFunctions{
+    .attach = win32::AttachListBox,
+    .applyItemHeight = win32::ApplyItemHeight,
+    .applyLines = win32::ApplyLines,
+};
 
 } // namespace platform

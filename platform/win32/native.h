@@ -29,8 +29,7 @@ struct TForm::Native {
     UINT dpi = 96;
     int clientWidth = 0; // the client area in pixels of a 96 dpi screen
     int clientHeight = 0;
-    std::wstring hintLines;          // the hint as the tooltip shows it, CR LF between lines
-    std::vector<TControl*> controls; // in the order they were made
+    std::wstring hintLines; // the hint as the tooltip shows it, CR LF between lines
     bool centred = false;
     bool minimised = false; // the window system last reported the window minimised
     // As the form gave them to the accessibility service.
@@ -173,10 +172,8 @@ void Clicked(TButton& button);
 // Places the control at its bounds for the form's density, and gives it the form's font.
 void Layout(TControl& control);
 
-// The form the application object runs, once it has made one; nullptr in the tests.
-TForm* MainForm();
-
-// The window that owns message boxes: the application's main form, or else the active form.
+// The window that owns message boxes: the application's main form (MainForm), or else the
+// active form.
 HWND MessageOwner();
 
 // Shows a modal message box with OK and the given icon (MB_ICONINFORMATION, MB_ICONERROR)

@@ -2,6 +2,7 @@
 // bounds; the Up and Down keys and the typed characters go through the input rules in the
 // message loop (platform/input.h), and so does the field losing the focus, after which it shows
 // the number its text is read as.
+#include "platform/back_end.h"
 #include "platform/controls.h"
 #include "platform/input.h"
 #include "platform/rules.h"
@@ -58,11 +59,13 @@ LRESULT CALLBACK SpinFieldProcedure(HWND window, UINT message, WPARAM wParam, LP
     return Class::Call(window, message, wParam, lParam);
 }
 
-} // namespace
-} // namespace win32
+void ApplyRange(TSpinEdit& spin) {
+    SendMessageW(PeerOf<SpinEditPeer>(spin).arrows, UDM_SETRANGE32,
+                 static_cast<WPARAM>(spin.MinValue()), spin.MaxValue());
+}
 
-TSpinEdit::TSpinEdit(TForm* form) : TControl(form) {
-    const HWND parent = form->GetNative().window;
+void AttachSpinEdit(TSpinEdit& spin) {
+    const HWND parent = spin.Owner().GetNative().window;
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     const HWND field = CreateWindowExW(WS_EX_CLIENTEDGE, WC_EDITW, L"",
                                        WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0, 0,
@@ -72,30 +75,36 @@ TSpinEdit::TSpinEdit(TForm* form) : TControl(form) {
     const HWND arrows = CreateWindowExW(0, UPDOWN_CLASSW, L"",
                                         WS_CHILD | WS_VISIBLE | UDS_SETBUDDYINT | UDS_NOTHOUSANDS,
                                         0, 0, 0, 0, parent, nullptr, instance, nullptr);
-    win32::ReplaceProcedure(field, win32::SpinFieldProcedure, win32::Class::Original());
-    native = std::make_unique<win32::SpinEditPeer>(*this, field, arrows);
+    ReplaceProcedure(field, SpinFieldProcedure, Class::Original());
+    spin.AttachNative(std::make_unique<SpinEditPeer>(spin, field, arrows));
     SendMessageW(arrows, UDM_SETBUDDY, reinterpret_cast<WPARAM>(field), 0);
-    ApplyRange();
-    win32::Attach(field, this);
+    ApplyRange(spin);
+    Attach(field, &spin);
 }
 
-void TSpinEdit::ApplyRange() {
-    SendMessageW(win32::PeerOf<win32::SpinEditPeer>(*this).arrows, UDM_SETRANGE32,
-                 static_cast<WPARAM>(minValue), maxValue);
+void SetMaxLength(TSpinEdit& spin, int length) {
+    SendMessageW(spin.GetNative().window, EM_SETLIMITTEXT, static_cast<WPARAM>(length), 0);
 }
 
-void TSpinEdit::SetMaxLength(int length) {
-    SendMessageW(native->window, EM_SETLIMITTEXT, static_cast<WPARAM>(length), 0);
-}
-
-void TSpinEdit::ShowValue(int value) {
+void ShowValue(TSpinEdit& spin, int value) {
     // The arrows keep their own position and write it into the field.
-    SendMessageW(win32::PeerOf<win32::SpinEditPeer>(*this).arrows, UDM_SETPOS32, 0, value);
-    SetWindowTextW(native->window, win32::Widen(rtl::IntToStr(value)).c_str());
+    SendMessageW(PeerOf<SpinEditPeer>(spin).arrows, UDM_SETPOS32, 0, value);
+    SetWindowTextW(spin.GetNative().window, Widen(rtl::IntToStr(value)).c_str());
 }
 
-rtl::AnsiString TSpinEdit::Text() const {
-    return win32::Narrow(win32::WindowText(native->window));
+rtl::AnsiString Text(const TSpinEdit& spin) {
+    return Narrow(WindowText(spin.GetNative().window));
 }
+
+} // namespace
+} // namespace win32
+
+const SpinEditFunctions kSpinEditFunctions{
+    .attach = win32::AttachSpinEdit,
+    .applyRange = win32::ApplyRange,
+    .setMaxLength = win32::SetMaxLength,
+    .showValue = win32::ShowValue,
+    .text = win32::Text,
+};
 
 } // namespace platform

@@ -114,7 +114,7 @@ void CALLBACK LookUpAndAnswer(HWND, UINT, UINT_PTR, DWORD) {
 // only the controls' own windows may be taken for controls, whatever the other windows keep in
 // the slots where a control's window keeps its data.
 TEST_F(Win32Window, NoWindowButAControlsOwnIsTakenForAControl) {
-    for (platform::TControl* control : form->GetNative().controls) {
+    for (platform::TControl* control : form->Controls()) {
         for (HWND part : control->GetNative().Parts()) {
             EXPECT_EQ(platform::win32::ControlOf(part), control);
         }
@@ -151,6 +151,87 @@ TEST_F(Win32Window, NoWindowButAControlsOwnIsTakenForAControl) {
     EXPECT_EQ(boxLookUp.button, nullptr) << "a message box's button";
 }
 
+namespace {
+
+// What ControlOf made of the windows that heard messages while a control was made: the
+// control's own windows, and the form, which hears of each new child.
+struct MakingLookUp {
+    const platform::TForm* form = nullptr;
+    std::vector<HWND> before; // the windows on the form before the control was made
+    int beforePeer = 0;       // messages to the new windows before the control had its peer
+};
+MakingLookUp makingLookUp;
+
+LRESULT CALLBACK LookUpWhileMade(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    MakingLookUp& seen = makingLookUp;
+    const HWND formWindow = seen.form->GetNative().window;
+    if (code == HC_ACTION && (call->hwnd == formWindow || IsChild(formWindow, call->hwnd))) {
+        // The look-up comes first: a fault in a hook ends the hook without a word, and so
+        // counts nothing.
+        const platform::TControl* found = platform::win32::ControlOf(call->hwnd);
+        const bool isNew =
+            call->hwnd != formWindow &&
+            std::find(seen.before.begin(), seen.before.end(), call->hwnd) == seen.before.end();
+        if (isNew) {
+            const platform::TControl* newest = seen.form->Controls().back();
+            if (newest->HasNative()) {
+                EXPECT_EQ(found, newest) << "message " << call->message;
+            } else {
+                EXPECT_EQ(found, nullptr) << "message " << call->message;
+                ++seen.beforePeer;
+            }
+        } else if (found != nullptr) {
+            const std::vector<HWND> parts = found->GetNative().Parts();
+            EXPECT_NE(std::find(parts.begin(), parts.end(), call->hwnd), parts.end());
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+std::vector<HWND> ChildrenOf(HWND window) {
+    std::vector<HWND> children;
+    for (HWND child = GetWindow(window, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        children.push_back(child);
+    }
+    return children;
+}
+
+} // namespace
+
+// A control's windows send messages while they are made, before the control has its peer and
+// while the form already lists it: they are taken for no control until the peer exists, and
+// for that control from then on.
+TEST_F(Win32Window, AControlBeingMadeIsTakenForNoneUntilItHasItsPeer) {
+    using Make = platform::TControl* (*)(platform::TForm*);
+    const std::pair<const char*, Make> kinds[] = {
+        {"label",
+         [](platform::TForm* on) -> platform::TControl* { return new platform::TLabel(on); }},
+        {"edit",
+         [](platform::TForm* on) -> platform::TControl* { return new platform::TEdit(on); }},
+        {"button",
+         [](platform::TForm* on) -> platform::TControl* { return new platform::TButton(on); }},
+        {"spin field",
+         [](platform::TForm* on) -> platform::TControl* { return new platform::TSpinEdit(on); }},
+        {"list",
+         [](platform::TForm* on) -> platform::TControl* { return new platform::TListBox(on); }},
+    };
+    for (const auto& [kind, make] : kinds) {
+        SCOPED_TRACE(kind);
+        makingLookUp = {form.get(), ChildrenOf(Window()), 0};
+        const HHOOK hook =
+            SetWindowsHookExW(WH_CALLWNDPROC, LookUpWhileMade, nullptr, GetCurrentThreadId());
+        ASSERT_NE(hook, nullptr);
+        const platform::TControl* made = make(form.get());
+        UnhookWindowsHookEx(hook);
+        EXPECT_GT(makingLookUp.beforePeer, 0) << "its windows heard nothing before the peer";
+        for (HWND part : made->GetNative().Parts()) {
+            EXPECT_EQ(platform::win32::ControlOf(part), made);
+        }
+    }
+}
+
 TEST_F(Win32Window, FontIsTheOutlineDialogFontAtEightPoints) {
     const platform::TForm::Native& native = form->GetNative();
     ASSERT_EQ(native.dpi, 96u) << "the tests expect a screen of 96 dpi";
@@ -158,7 +239,7 @@ TEST_F(Win32Window, FontIsTheOutlineDialogFontAtEightPoints) {
     ASSERT_NE(GetObjectW(native.font, sizeof font, &font), 0);
     EXPECT_EQ(std::wstring(font.lfFaceName), L"Microsoft Sans Serif");
     EXPECT_EQ(font.lfHeight, -11);
-    for (platform::TControl* control : native.controls) {
+    for (platform::TControl* control : form->Controls()) {
         EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(WindowOf(control), WM_GETFONT, 0, 0)),
                   native.font);
     }
@@ -542,7 +623,7 @@ namespace {
 // Every caption that a label or a button of the window draws, with its control.
 std::vector<std::pair<platform::TControl*, std::string>> Captions(platform::TForm& window) {
     std::vector<std::pair<platform::TControl*, std::string>> captions;
-    for (platform::TControl* control : window.GetNative().controls) {
+    for (platform::TControl* control : window.Controls()) {
         if (const auto* label = dynamic_cast<const platform::TLabel*>(control)) {
             captions.emplace_back(control, label->Caption());
         } else if (const auto* button = dynamic_cast<const platform::TButton*>(control)) {
