@@ -266,12 +266,12 @@ TControl::Native::Native(TControl& owner, HWND made)
 
 TControl::Native::~Native() {
     const TForm::Native& form = control.Owner().GetNative();
-    // The control gives up the focus while it is whole: losing it runs its own rules.
+    // The control is no longer whole (its kind's part has gone): what its window hears as it
+    // goes, the focus leaving it included, reaches its class alone.
+    win32::Attach(window, nullptr);
     if (GetFocus() == window) {
         ::SetFocus(form.window);
     }
-    // What the window hears as it goes reaches its class alone: the control is no longer whole.
-    win32::Attach(window, nullptr);
     win32::ReleasePart(*this, window);
 }
 
