@@ -1,6 +1,5 @@
 #include "platform/application.h"
 
-#include "platform/back_end.h"
 #include "platform/forms.h"
 
 namespace platform {

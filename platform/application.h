@@ -3,6 +3,7 @@
 // supplies the window system through platform/back_end.h.
 #pragma once
 
+#include "platform/required.h"
 #include "rtl/sysutils.h"
 
 #include <functional>
@@ -68,5 +69,25 @@ void ShowException(const rtl::Exception& error);
 // Runs an event handler; an rtl::Exception that it lets pass ends the handler there and is
 // shown by ShowException, and the program goes on.
 void RunHandler(const std::function<void()>& handler);
+
+// ---- What the back end provides (platform/back_end.h) ----------------------------------
+
+// application.cpp: start-up, the message loop and the loop's error box.
+struct ApplicationFunctions {
+    // Connects to the window system. When there is none, prints one line that says why and
+    // ends the program with exit code 1.
+    Required<void(TApplication&, int& argc, char** argv)> attach;
+    Required<void(TApplication::Native*)> release;
+    // The toolkit's own texts in the desktop's language, the window font, the icon, the
+    // hint's timing.
+    Required<void(TApplication&)> initialize;
+    // Processes events until the main window (MainForm) is closed; returns the exit code.
+    // Every event handler of the program runs inside RunHandler.
+    Required<int(TApplication&)> run;
+    // A modal box with the error icon, the program's title, OK and ExceptionText(error).
+    Required<void(const rtl::Exception&)> showException;
+};
+
+extern const ApplicationFunctions kApplicationFunctions;
 
 } // namespace platform

@@ -5,7 +5,6 @@
 #include "platform/controls.h"
 
 #include "platform/application.h"
-#include "platform/back_end.h"
 
 #include <algorithm>
 

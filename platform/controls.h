@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/forms.h"
+#include "platform/required.h"
 #include "platform/rules.h"
 #include "rtl/sysutils.h"
 
@@ -282,5 +283,94 @@ TControl* NextInTabOrder(const TForm& form, const TControl* from, bool backwards
 // that typing never goes nowhere. nullptr when no other control may take it (the form keeps
 // the focus then).
 TControl* FocusHeir(const TControl& leaving);
+
+// ---- What the back end provides (platform/back_end.h) ----------------------------------
+
+// controls.cpp: what every control shares.
+struct ControlFunctions {
+    Required<void(TControl::Native*)> release;
+    Required<bool(const TControl&)> enabled;
+    // A control that has the focus and is disabled or hidden hands it to its FocusHeir
+    // (FocusHandOver).
+    Required<void(TControl&, bool enabled)> setEnabled;
+    Required<bool(const TControl&)> visible;
+    Required<void(TControl&, bool visible)> setVisible;
+    // In pixels of a 96 dpi screen, in the form's client area.
+    Required<void(TControl&, int left, int top, int width, int height)> setBounds;
+    Required<void(TControl&, const rtl::AnsiString& name)> setAccessibleName;
+    Required<void(TControl&, const rtl::AnsiString& description)> setAccessibleDescription;
+};
+
+extern const ControlFunctions kControlFunctions;
+
+// label.cpp.
+struct LabelFunctions {
+    Required<void(TLabel&)> attach;
+    Required<void(TLabel&)> applyCaption;
+    Required<void(TLabel&, TAlignment)> setAlignment;
+    // FocusControl() is set: Alt and the caption's letter move the focus into it when it is
+    // shown and enabled, and it is named after the caption without its ampersand.
+    Required<void(TLabel&)> applyFocusControl;
+    // NarrowingFactor of the caption's measured width and the label's.
+    Required<double(const TLabel&)> horizontalScale;
+};
+
+extern const LabelFunctions kLabelFunctions;
+
+// edit.cpp. Every key going down and up in the field, every character it types, every change
+// of its text and every whole text pasted or dropped goes to the input rules (input.h), whose
+// answer the field obeys; the focus entering and leaving it goes to FocusEntered and FocusLeft.
+struct EditFunctions {
+    Required<void(TEdit&)> attach;
+    Required<rtl::AnsiString(const TEdit&)> text;
+    Required<void(TEdit&, const rtl::AnsiString& text)> setText;
+    Required<void(TEdit&, int length)> setMaxLength;
+};
+
+extern const EditFunctions kEditFunctions;
+
+// button.cpp. Every click, tap, Space, Enter and accelerator goes to TButton::Press with its
+// Gesture.
+struct ButtonFunctions {
+    Required<void(TButton&)> attach;
+    Required<void(TButton&)> applyCaption;
+};
+
+extern const ButtonFunctions kButtonFunctions;
+
+// spin_edit.cpp. Up, Down and the arrows step within MinValue() and MaxValue(); typed
+// characters that SpinTakes refuses beep; SpinCorrection applies as the focus leaves.
+struct SpinEditFunctions {
+    Required<void(TSpinEdit&)> attach;
+    Required<void(TSpinEdit&)> applyRange;
+    Required<void(TSpinEdit&, int length)> setMaxLength;
+    // A value already within the bounds.
+    Required<void(TSpinEdit&, int value)> showValue;
+    Required<rtl::AnsiString(const TSpinEdit&)> text;
+};
+
+extern const SpinEditFunctions kSpinEditFunctions;
+
+// list_box.cpp. Ctrl+C and Ctrl+Insert copy CopyText of every line; the context menu offers
+// the two entries of SetMenuCaptions.
+struct ListBoxFunctions {
+    Required<void(TListBox&)> attach;
+    // Each line ItemHeight() high.
+    Required<void(TListBox&)> applyItemHeight;
+    // The native list shows exactly Items().Lines().
+    Required<void(TListBox&)> applyLines;
+};
+
+extern const ListBoxFunctions kListBoxFunctions;
+
+// clipboard.cpp.
+struct ClipboardFunctions {
+    // The text (code page 1252, its lines already ended) on the clipboard as it is.
+    Required<void(const rtl::AnsiString& text)> setText;
+    // How that clipboard ends a line.
+    Required<LineEnd> lineEnd;
+};
+
+extern const ClipboardFunctions kClipboardFunctions;
 
 } // namespace platform

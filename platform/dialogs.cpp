@@ -1,7 +1,5 @@
 #include "platform/dialogs.h"
 
-#include "platform/back_end.h"
-
 #include <cstdio>
 #include <cstdlib>
 

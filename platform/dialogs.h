@@ -1,6 +1,7 @@
 // Modal message boxes, and the immediate end of the program.
 #pragma once
 
+#include "platform/required.h"
 #include "platform/rules.h"
 #include "rtl/sysutils.h"
 
@@ -22,5 +23,16 @@ void MessageDlg(const rtl::AnsiString& message, TMsgDlgType type, TMsgDlgButtons
 
 // Ends the program at once with exitCode: no window is closed and nothing else runs.
 [[noreturn]] void Halt(int exitCode);
+
+// ---- What the back end provides (platform/back_end.h) ----------------------------------
+
+// dialogs.cpp.
+struct DialogFunctions {
+    // A modal box over the main window with the type's icon, BoxTitle(type, language) and
+    // OK, returning when it is closed; the focus goes back to the control that had it.
+    Required<void(const rtl::AnsiString& message, TMsgDlgType type)> messageBox;
+};
+
+extern const DialogFunctions kDialogFunctions;
 
 } // namespace platform

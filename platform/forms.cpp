@@ -2,8 +2,6 @@
 // end only shows.
 #include "platform/forms.h"
 
-#include "platform/back_end.h"
-
 #include <algorithm>
 
 namespace platform {

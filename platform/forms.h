@@ -5,6 +5,7 @@
 // back end shows it in the native window (platform/back_end.h) and never answers for it.
 #pragma once
 
+#include "platform/required.h"
 #include "rtl/sysutils.h"
 
 #include <cstdint>
@@ -188,5 +189,36 @@ private:
 // Every form that exists, in the order they were made: a form joins the list once its native
 // window is made, and leaves it as its destruction begins, before its controls go.
 const std::vector<TForm*>& Forms();
+
+// ---- What the back end provides (platform/back_end.h) ----------------------------------
+
+// forms.cpp (the hint may come from hint.cpp): the window.
+struct FormFunctions {
+    // A single-border window of the fixed client size (pixels of a 96 dpi screen, scaled on
+    // denser screens), minimisable, not resizable, not maximisable, with the program's icon.
+    Required<void(TForm&, int clientWidth, int clientHeight)> attach;
+    Required<void(TForm::Native*)> release;
+    Required<void(TForm&)> applyCaption;
+    // Lines broken at kLineBreak; shown over the form and over every control, enabled or
+    // not, after kHintPauseMs, for kHintShownMs.
+    Required<void(TForm&)> applyHint;
+    // What a screen reader reads of the window beyond its caption.
+    Required<void(TForm&, const rtl::AnsiString& description)> setAccessibleDescription;
+    // Shown, active, centred on the screen's work area the first time.
+    Required<void(TForm&)> show;
+    // Minimised or normal; restoring gives the focus back to the kept control (KeptFocus).
+    Required<void(TForm&)> applyWindowState;
+    Required<void(TForm&)> applyBorderIcons;
+    // Kept on top or not.
+    Required<void(TForm&)> applyFormStyle;
+    // Where the program can be left by a slip (the page: the browser's Back, a reload,
+    // closing the tab), the host asks before leaving while it is set; a desktop window is
+    // closed only on purpose and does nothing here.
+    Required<void(TForm&)> applyWorkInProgress;
+    // Tab and Shift+Tab go through TabOrder() as NextInTabOrder says.
+    Required<void(TForm&)> applyTabOrder;
+};
+
+extern const FormFunctions kFormFunctions;
 
 } // namespace platform

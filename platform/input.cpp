@@ -3,7 +3,6 @@
 #include "platform/input.h"
 
 #include "platform/application.h"
-#include "platform/back_end.h"
 
 namespace platform {
 namespace {

@@ -11,6 +11,7 @@
 
 #include "platform/controls.h"
 #include "platform/forms.h"
+#include "platform/required.h"
 #include "platform/rules.h"
 #include "rtl/sysutils.h"
 
@@ -132,5 +133,19 @@ bool FormTakesFocus(const TForm& form);
 void Beep();
 // The decimal separator of the player's number format, in code page 1252.
 rtl::AnsiString DecimalSeparator();
+
+// ---- What the back end provides (platform/back_end.h) ----------------------------------
+
+// The services the input rules move the focus with (input.h says what each does).
+struct InputServices {
+    Required<void(TControl&, FocusEntry)> giveFocus;
+    Required<TControl*(const TForm&)> focusedControl;
+    Required<void(TForm&)> focusFormItself;
+    Required<bool(const TForm&)> formTakesFocus;
+    Required<void()> beep;
+    Required<rtl::AnsiString()> decimalSeparator;
+};
+
+extern const InputServices kInputServices;
 
 } // namespace platform
