@@ -21,3 +21,13 @@
 #include "platform/forms.h"
 #include "platform/input.h"
 #include "platform/required.h"
+
+namespace platform {
+
+// The release of a native object that its own destructor takes apart: a table's `release`
+// names DeleteNative<TForm::Native> and the like, made where the back end's type is complete.
+template <class Native> void DeleteNative(Native* made) {
+    delete made;
+}
+
+} // namespace platform

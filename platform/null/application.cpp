@@ -81,10 +81,6 @@ void Connect(TApplication& application, int& /*argc*/, char** /*argv*/) {
     application.AttachNative(std::make_unique<TApplication::Native>());
 }
 
-void Disconnect(TApplication::Native* made) {
-    delete made;
-}
-
 void Initialize(TApplication& /*application*/) {}
 
 int Run(TApplication& /*application*/) {
@@ -110,7 +106,7 @@ void SetClipboardText(const rtl::AnsiString& text) {
 
 const ApplicationFunctions kApplicationFunctions{
     .attach = null::Connect,
-    .release = null::Disconnect,
+    .release = DeleteNative<TApplication::Native>,
     .initialize = null::Initialize,
     .run = null::Run,
     .showException = null::ShowException,

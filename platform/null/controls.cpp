@@ -42,10 +42,6 @@ template <class Control> void Attach(Control& control) {
     control.AttachNative(std::make_unique<TControl::Native>(control));
 }
 
-void Release(TControl::Native* made) {
-    delete made;
-}
-
 bool Enabled(const TControl& control) {
     return control.GetNative().enabled;
 }
@@ -152,7 +148,7 @@ TControl::Native::~Native() {
 }
 
 const ControlFunctions kControlFunctions{
-    .release = null::Release,
+    .release = DeleteNative<TControl::Native>,
     .enabled = null::Enabled,
     .setEnabled = null::SetEnabled,
     .visible = null::Visible,

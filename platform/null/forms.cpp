@@ -96,10 +96,6 @@ void Open(TForm& form, int clientWidth, int clientHeight) {
     Stacking().insert(Stacking().begin(), &form);
 }
 
-void Release(TForm::Native* made) {
-    delete made;
-}
-
 void ApplyCaption(TForm& form) {
     TForm::Native& window = form.GetNative();
     window.caption = form.Caption();
@@ -175,7 +171,7 @@ TForm::Native::~Native() {
 
 const FormFunctions kFormFunctions{
     .attach = null::Open,
-    .release = null::Release,
+    .release = DeleteNative<TForm::Native>,
     .applyCaption = null::ApplyCaption,
     .applyHint = null::ApplyHint,
     .setAccessibleDescription = null::SetAccessibleDescription,

@@ -65,10 +65,6 @@ void Connect(TApplication& application, int& argc, char** argv) {
     application.AttachNative(std::make_unique<TApplication::Native>(argc, argv));
 }
 
-void Disconnect(TApplication::Native* made) {
-    delete made;
-}
-
 void Initialize(TApplication& /*application*/) {
     InstallToolkitTranslations();
     InitializeLookAndFeel();
@@ -91,7 +87,7 @@ void ShowException(const rtl::Exception& error) {
 
 const ApplicationFunctions kApplicationFunctions{
     .attach = qt::Connect,
-    .release = qt::Disconnect,
+    .release = DeleteNative<TApplication::Native>,
     .initialize = qt::Initialize,
     .run = qt::Run,
     .showException = qt::ShowException,

@@ -120,10 +120,6 @@ bool FormTakesFocus(const TForm& /*form*/) {
 
 // ---- What every control shares --------------------------------------------------------------
 
-void Release(TControl::Native* made) {
-    delete made;
-}
-
 bool Enabled(const TControl& control) {
     return WidgetOf(control)->isEnabled();
 }
@@ -164,7 +160,7 @@ void SetAccessibleDescription(TControl& control, const rtl::AnsiString& descript
 } // namespace qt
 
 const ControlFunctions kControlFunctions{
-    .release = qt::Release,
+    .release = DeleteNative<TControl::Native>,
     .enabled = qt::Enabled,
     .setEnabled = qt::SetEnabled,
     .visible = qt::Visible,

@@ -266,10 +266,6 @@ void Open(TForm& form, int clientWidth, int clientHeight) {
     PrepareHint(*WidgetOf(form));
 }
 
-void Release(TForm::Native* made) {
-    delete made;
-}
-
 void ApplyCaption(TForm& form) {
     WidgetOf(form)->setWindowTitle(ToQString(form.Caption()));
 }
@@ -329,7 +325,7 @@ void ApplyTabOrder(TForm& form) {
 
 const FormFunctions kFormFunctions{
     .attach = qt::Open,
-    .release = qt::Release,
+    .release = DeleteNative<TForm::Native>,
     .applyCaption = qt::ApplyCaption,
     .applyHint = qt::ApplyHint,
     .setAccessibleDescription = qt::SetAccessibleDescription,

@@ -48,10 +48,6 @@ void Connect(TApplication& application, int& /*argc*/, char** /*argv*/) {
     application.AttachNative(std::make_unique<TApplication::Native>());
 }
 
-void Disconnect(TApplication::Native* made) {
-    delete made;
-}
-
 void Initialize(TApplication& /*application*/) {
     web_initialize();
     InstallPlatformWords();
@@ -70,7 +66,7 @@ int Run(TApplication& /*application*/) {
 
 const ApplicationFunctions kApplicationFunctions{
     .attach = web::Connect,
-    .release = web::Disconnect,
+    .release = DeleteNative<TApplication::Native>,
     .initialize = web::Initialize,
     .run = web::Run,
     .showException = web::ShowException,

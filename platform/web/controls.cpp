@@ -27,20 +27,7 @@ TControl* ControlOf(int element) {
     return it == Controls().end() ? nullptr : it->second;
 }
 
-void GiveFocus(TControl& control, FocusEntry entry) {
-    control.Owner().Kept().Keep(&control);
-    if (web::FormTakesFocus(control.Owner()) && MayTakeFocus(control)) {
-        // The page selects the field's text as the focus enters, and again where the field has
-        // it already: the program's focus enters it afresh.
-        web_control_focus(control.GetNative().element, FocusEntered(control, entry));
-    }
-}
-
 namespace {
-
-void Release(TControl::Native* made) {
-    delete made;
-}
 
 bool Enabled(const TControl& control) {
     return control.GetNative().enabled;
@@ -103,7 +90,7 @@ TControl::Native::~Native() {
 }
 
 const ControlFunctions kControlFunctions{
-    .release = web::Release,
+    .release = DeleteNative<TControl::Native>,
     .enabled = web::Enabled,
     .setEnabled = web::SetEnabled,
     .visible = web::Visible,

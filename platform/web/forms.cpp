@@ -79,6 +79,9 @@ int PageAnswer(const platform::KeyAnswer& answer, const KeyStroke& stroke) {
     return kKeyDefault;
 }
 
+namespace {
+
+// The input rules' services: the page keeps the focus within the window.
 TControl* FocusedControl(const TForm& form) {
     return ControlOf(web_focused_control(form.GetNative().element));
 }
@@ -91,14 +94,25 @@ bool FormTakesFocus(const TForm& form) {
     return form.GetNative().shown && !form.GetNative().minimised;
 }
 
-namespace {
+void GiveFocus(TControl& control, FocusEntry entry) {
+    control.Owner().Kept().Keep(&control);
+    if (web::FormTakesFocus(control.Owner()) && MayTakeFocus(control)) {
+        // The page selects the field's text as the focus enters, and again where the field has
+        // it already: the program's focus enters it afresh.
+        web_control_focus(control.GetNative().element, FocusEntered(control, entry));
+    }
+}
+
+void Beep() {
+    web_beep();
+}
+
+rtl::AnsiString DecimalSeparator() {
+    return rtl::AnsiString(1, NarrowCharacter(web_decimal_separator()));
+}
 
 void Open(TForm& form, int clientWidth, int clientHeight) {
     form.AttachNative(std::make_unique<TForm::Native>(form, clientWidth, clientHeight));
-}
-
-void Release(TForm::Native* made) {
-    delete made;
 }
 
 void ApplyCaption(TForm& form) {
@@ -162,7 +176,7 @@ TForm::Native::~Native() {
 
 const FormFunctions kFormFunctions{
     .attach = web::Open,
-    .release = web::Release,
+    .release = DeleteNative<TForm::Native>,
     .applyCaption = web::ApplyCaption,
     .applyHint = web::ApplyHint,
     .setAccessibleDescription = web::SetAccessibleDescription,

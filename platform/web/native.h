@@ -65,13 +65,5 @@ void ShowCaption(const TControl& control, const rtl::AnsiString& caption, bool w
 // Minimises the window or restores it, as the program or the player asks.
 void Minimise(TForm& form, bool minimise);
 
-// What the input rules move the focus with (platform/input.h).
-void GiveFocus(TControl& control, FocusEntry entry);
-TControl* FocusedControl(const TForm& form);
-void FocusFormItself(TForm& form);
-bool FormTakesFocus(const TForm& form);
-void Beep();
-rtl::AnsiString DecimalSeparator();
-
 } // namespace web
 } // namespace platform

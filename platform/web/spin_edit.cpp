@@ -18,14 +18,6 @@
 namespace platform {
 namespace web {
 
-rtl::AnsiString DecimalSeparator() {
-    return rtl::AnsiString(1, NarrowCharacter(web_decimal_separator()));
-}
-
-void Beep() {
-    web_beep();
-}
-
 namespace {
 
 void ApplyRange(TSpinEdit& spin) {

@@ -97,10 +97,6 @@ void Connect(TApplication& application, int& /*argc*/, char** /*argv*/) {
     application.AttachNative(std::make_unique<TApplication::Native>());
 }
 
-void Disconnect(TApplication::Native* made) {
-    delete made;
-}
-
 void Initialize(TApplication& /*application*/) {
     PrepareWindowing();
 }
@@ -122,7 +118,7 @@ void ShowException(const rtl::Exception& error) {
 
 const ApplicationFunctions kApplicationFunctions{
     .attach = win32::Connect,
-    .release = win32::Disconnect,
+    .release = DeleteNative<TApplication::Native>,
     .initialize = win32::Initialize,
     .run = win32::Run,
     .showException = win32::ShowException,

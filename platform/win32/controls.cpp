@@ -288,10 +288,6 @@ SpinEditPeer::~SpinEditPeer() {
 
 namespace {
 
-void Release(TControl::Native* made) {
-    delete made;
-}
-
 bool Enabled(const TControl& control) {
     return IsWindowEnabled(control.GetNative().window) != FALSE;
 }
@@ -347,7 +343,7 @@ void SetAccessibleDescription(TControl& control, const rtl::AnsiString& descript
 } // namespace win32
 
 const ControlFunctions kControlFunctions{
-    .release = win32::Release,
+    .release = DeleteNative<TControl::Native>,
     .enabled = win32::Enabled,
     .setEnabled = win32::SetEnabled,
     .visible = win32::Visible,

@@ -303,10 +303,6 @@ void Open(TForm& form, int clientWidth, int clientHeight) {
     form.AttachNative(std::make_unique<TForm::Native>(form, clientWidth, clientHeight));
 }
 
-void Release(TForm::Native* made) {
-    delete made;
-}
-
 void ApplyCaption(TForm& form) {
     SetWindowTextW(form.GetNative().window, Widen(form.Caption()).c_str());
 }
@@ -395,7 +391,7 @@ void ApplyTabOrder(TForm& form) {
 
 const FormFunctions kFormFunctions{
     .attach = win32::Open,
-    .release = win32::Release,
+    .release = DeleteNative<TForm::Native>,
     .applyCaption = win32::ApplyCaption,
     .applyHint = win32::ApplyHint,
     .setAccessibleDescription = win32::SetAccessibleDescription,
