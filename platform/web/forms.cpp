@@ -116,11 +116,7 @@ void Open(TForm& form, int clientWidth, int clientHeight) {
 }
 
 void ApplyCaption(TForm& form) {
-    const TForm::Native& peer = form.GetNative();
-    Hand(Widen(form.Caption()), web_form_set_caption, peer.element);
-    if (peer.captionShown) {
-        peer.captionShown();
-    }
+    Hand(Widen(form.Caption()), web_form_set_caption, form.GetNative().element);
 }
 
 void SetAccessibleDescription(TForm& form, const rtl::AnsiString& description) {

@@ -9,7 +9,6 @@
 #include "platform/rules.h"
 #include "platform/web/page_codes.h"
 
-#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -29,8 +28,6 @@ struct TForm::Native {
     bool shown = false;
     // The window's own state: the player minimises and restores it from its title bar too.
     bool minimised = false;
-    // Told of each caption the window shows, as it shows it; only the test driver sets it.
-    std::function<void()> captionShown;
 };
 
 // A control's element on its form.

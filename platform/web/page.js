@@ -16,6 +16,9 @@ mergeInto(LibraryManager.library, {
     hint: {pause: 0, shown: 0},
 #if ROVIDEX_TEST_HOOKS == 1
     answeredBoxes: [],
+    // While the tests' driver records them: each caption a window is given, with how the
+    // window looks at that moment.
+    captionsShown: null,
 #endif
     scale: 1,
     // Whether the key held down now is being repeated by the keyboard: a click that a key made
@@ -639,6 +642,8 @@ mergeInto(LibraryManager.library, {
   web_initialize: function() {
 #if ROVIDEX_TEST_HOOKS == 1
     window.rovidexAnsweredBoxes = () => Page.answeredBoxes.splice(0);
+    window.rovidexRecordCaptions = (on) => { Page.captionsShown = on ? [] : null; };
+    window.rovidexCaptionsShown = () => (Page.captionsShown ? Page.captionsShown.splice(0) : []);
 #endif
     const tip = document.createElement('div');
     tip.className = 'rovidex-hint';
@@ -808,6 +813,17 @@ mergeInto(LibraryManager.library, {
     const caption = Page.text(text, length);
     Page.elements[id].rovidex.caption.textContent = caption;
     document.title = caption;
+#if ROVIDEX_TEST_HOOKS == 1
+    if (Page.captionsShown) {
+      const frame = Page.elements[id];
+      Page.captionsShown.push({
+        form: id, caption: caption,
+        appearance: [frame.classList.contains('rovidex-minimised'), frame.dataset.onTop === 'yes',
+                     !frame.querySelector('.rovidex-minimise').hidden,
+                     !!frame.querySelector('.rovidex-close'), !frame.hidden],
+      });
+    }
+#endif
   },
 
   web_form_set_description: function(id, text, length) {

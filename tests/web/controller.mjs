@@ -269,6 +269,14 @@ async function answer(page, request) {
       await cdp.detach();
     }
   }
+  case 'record-captions':
+    await page.evaluate((on) => window.rovidexRecordCaptions(on), args[0] === 'on');
+    return '';
+  case 'captions-shown':
+    return page.evaluate((form) => window.rovidexCaptionsShown()
+      .filter((shown) => shown.form === form)
+      .map((shown) => [shown.caption, shown.appearance.map((on) => (on ? 1 : 0)).join(' ')]
+        .join('\x1f')).join('\x1e'), Number(args[0]));
   case 'appearance':
     return page.evaluate((id) => {
       const frame = document.querySelector(`[data-rovidex-id="${id}"]`);

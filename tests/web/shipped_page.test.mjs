@@ -8,7 +8,8 @@ import {gunzipSync} from 'node:zlib';
 
 // Every name through which a test page lets the driver in.
 const HOOKS = ['answeredBoxes', 'rovidexAnsweredBoxes', '_rovidex_driver_box_opened',
-               'rovidexExitStatus', 'rovidexArguments'];
+               'rovidexExitStatus', 'rovidexArguments', 'captionsShown', 'rovidexRecordCaptions',
+               'rovidexCaptionsShown'];
 
 // The page as the browser runs it: its script, which the page carries gzipped, inflated.
 function pageText(variable) {

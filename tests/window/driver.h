@@ -177,6 +177,10 @@ public:
     class CaptionRecord {
     public:
         virtual ~CaptionRecord() = default;
+        // Every caption recorded so far, oldest first.
+        virtual const std::vector<CaptionChange>& Changes() { return changes; }
+
+    protected:
         std::vector<CaptionChange> changes;
     };
     virtual std::unique_ptr<CaptionRecord> RecordCaptions(platform::TForm& form) = 0;

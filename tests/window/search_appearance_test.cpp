@@ -27,9 +27,9 @@ const std::string kTitle = "Ardumar Rovidex II Pre release";
 // Long enough per reading that every search lasts past the delay.
 constexpr std::chrono::milliseconds kSlowStep{300};
 
-std::vector<std::string> Captions(const WindowDriver::CaptionRecord& record) {
+std::vector<std::string> Captions(WindowDriver::CaptionRecord& record) {
     std::vector<std::string> captions;
-    for (const auto& change : record.changes) {
+    for (const auto& change : record.Changes()) {
         captions.push_back(change.caption);
     }
     return captions;
@@ -82,11 +82,11 @@ TEST_F(SearchAppearance, ProgressShowsInTheMinimisedWindowAndTheWindowComesBack)
 
         // Each percentage in the searching appearance, and the title last in the normal one.
         EXPECT_EQ(Captions(*record), c.captions);
-        ASSERT_FALSE(record->changes.empty());
-        for (std::size_t i = 0; i + 1 < record->changes.size(); ++i) {
-            EXPECT_TRUE(Searching(record->changes[i].appearance)) << record->changes[i].caption;
+        ASSERT_FALSE(record->Changes().empty());
+        for (std::size_t i = 0; i + 1 < record->Changes().size(); ++i) {
+            EXPECT_TRUE(Searching(record->Changes()[i].appearance)) << record->Changes()[i].caption;
         }
-        const WindowDriver::Appearance last = record->changes.back().appearance;
+        const WindowDriver::Appearance last = record->Changes().back().appearance;
         EXPECT_FALSE(last.minimised || last.onTop || !last.minimiseBox);
         ExpectNormalAppearance();
 
@@ -109,7 +109,7 @@ TEST_F(SearchAppearance, AnInstantSearchLeavesTheWindowAlone) {
     EXPECT_EQ(form->FindPressSequence(kIdentity, 3, "000000", "555555"), 0);
     EXPECT_EQ(form->FindPressSequence(kIdentity, 7, "012345", "012345"), 0);
 
-    EXPECT_TRUE(record->changes.empty());
+    EXPECT_TRUE(record->Changes().empty());
     ExpectNormalAppearance();
     EXPECT_TRUE(driver->Active(*form));
     EXPECT_TRUE(HasFocus(*form->Edit2));
@@ -121,8 +121,8 @@ TEST_F(SearchAppearance, ASearchThatEndsAtOnceStillGivesTheWindowBack) {
     form->SearchClock = SteppingClock(kSlowStep);
     const auto record = driver->RecordCaptions(*form);
     form->FindPressSequence(kIdentity, 3, "012345", "012345");
-    ASSERT_EQ(record->changes.size(), 2u);
-    EXPECT_TRUE(record->changes[0].appearance.minimised);
+    ASSERT_EQ(record->Changes().size(), 2u);
+    EXPECT_TRUE(record->Changes()[0].appearance.minimised);
     ExpectNormalAppearance();
     EXPECT_TRUE(driver->Active(*form));
     EXPECT_TRUE(HasFocus(*form->Edit1));
@@ -137,7 +137,7 @@ TEST_F(SearchAppearance, ARefusedTextLeavesTheWindowAsItWas) {
         EXPECT_THROW(form->FindPressSequence(kIdentity, 7, "111112", start), rtl::EConvertError)
             << start;
     }
-    EXPECT_TRUE(record->changes.empty());
+    EXPECT_TRUE(record->Changes().empty());
     ExpectNormalAppearance();
     EXPECT_TRUE(HasFocus(*form->Edit1));
 }

@@ -13,6 +13,7 @@
 #include "rtl/utf16.h"
 #include "utf8.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <emscripten.h>
@@ -315,20 +316,29 @@ public:
 
     bool Active(platform::TForm& form) override { return Ask({"active", Element(form)}) == "yes"; }
 
-    // The back end tells of each caption as the window shows it; the appearance is read from
-    // the page's own record of the window, which the page updates as it goes.
+    // The page writes down each caption as the window shows it, with the window's look then,
+    // from its own record of the window; the record takes them as it is read.
     class WebCaptionRecord : public CaptionRecord {
     public:
-        WebCaptionRecord(platform::TForm& watched) : form(watched) {
-            form.GetNative().captionShown = [this] {
-                const platform::TForm::Native& peer = form.GetNative();
-                changes.push_back(
-                    {form.Caption(),
-                     {peer.minimised, form.FormStyle() == platform::fsStayOnTop,
-                      form.BorderIcons().Contains(platform::biMinimize), true, peer.shown}});
-            };
+        explicit WebCaptionRecord(platform::TForm& watched) : form(watched) {
+            Ask({"record-captions", "on"});
         }
-        ~WebCaptionRecord() override { form.GetNative().captionShown = nullptr; }
+        ~WebCaptionRecord() override { Ask({"record-captions", "off"}); }
+
+        const std::vector<CaptionChange>& Changes() override {
+            const std::string shown = Ask({"captions-shown", Element(form)});
+            std::size_t at = 0;
+            while (at < shown.size()) {
+                const std::size_t end = std::min(shown.find('\x1e', at), shown.size());
+                const std::size_t unit = shown.find('\x1f', at);
+                const std::vector<int> n = Numbers(shown.substr(unit + 1, end - unit - 1));
+                changes.push_back(
+                    {rtl::FromUtf16(Utf16FromUtf8(shown.substr(at, unit - at))),
+                     {n.at(0) != 0, n.at(1) != 0, n.at(2) != 0, n.at(3) != 0, n.at(4) != 0}});
+                at = end + 1;
+            }
+            return changes;
+        }
 
     private:
         platform::TForm& form;
