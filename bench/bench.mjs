@@ -1,7 +1,8 @@
 // The program beside the floor, the smallest program of each toolkit (bench/floor), as ratios
 // (not a test: nothing here passes or fails). Every figure is measured with the program and its
 // floor in turn, in one run, so that the machine's load falls on both alike; a row gives the
-// median of each and the median of the ratios of the pairs.
+// median of each, the median of the ratios of the pairs and the middle half of those ratios
+// (how far the load scattered them).
 //   * Linux and Windows under Wine, start to painted: from just before the process is started
 //     to the last image it hands the X server before it goes quiet, that is the first whole
 //     frame of its window on the screen. bench/floor/paint_mark.cpp, loaded into the program
@@ -41,10 +42,17 @@ const WINDOW_FONT = '/usr/share/fonts/truetype/liberation/LiberationSans-Regular
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'rovidex-bench-'));
 const paintMark = path.join(nativeBuild, 'bench/floor/paint-mark.so');
 
-function median(values) {
+// The value below which the share q of the values lie, between the two nearest.
+function quantile(values, q) {
   const sorted = [...values].sort((a, b) => a - b);
-  const middle = Math.floor(sorted.length / 2);
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+  const at = (sorted.length - 1) * q;
+  const below = Math.floor(at);
+  const above = Math.min(below + 1, sorted.length - 1);
+  return sorted[below] + (sorted[above] - sorted[below]) * (at - below);
+}
+
+function median(values) {
+  return quantile(values, 0.5);
 }
 
 function sleep(ms) {
@@ -65,8 +73,10 @@ async function paired(measure) {
       program.push(await measure('program'));
     }
   }
-  return {program: median(program), floor: median(floor),
-          ratio: median(program.map((p, i) => p / floor[i]))};
+  const ratios = program.map((p, i) => p / floor[i]);
+  // The middle half of the pairs' ratios: how far this machine let them scatter.
+  return {program: median(program), floor: median(floor), ratio: median(ratios),
+          spread: [quantile(ratios, 0.25), quantile(ratios, 0.75)]};
 }
 
 // ---- X: a virtual screen, and start to painted ----------------------------------------------
@@ -269,17 +279,18 @@ async function searches() {
     return {first: Number(m[1]), warm: Number(m[2])};
   };
   const first = [];
-  const warm = [];
   for (let i = 0; i < PAIRS; ++i) {
     const [a, b] = i % 2 === 0 ? ['search', 'walk'] : ['walk', 'search'];
     const results = {[a]: run(a)};
     results[b] = run(b);
     first.push(results);
-    warm.push(results);
   }
-  const row = (key) => ({program: median(first.map((r) => r.search[key])),
-                         floor: median(first.map((r) => r.walk[key])),
-                         ratio: median(first.map((r) => r.search[key] / r.walk[key]))});
+  const row = (key) => {
+    const ratios = first.map((r) => r.search[key] / r.walk[key]);
+    return {program: median(first.map((r) => r.search[key])),
+            floor: median(first.map((r) => r.walk[key])), ratio: median(ratios),
+            spread: [quantile(ratios, 0.25), quantile(ratios, 0.75)]};
+  };
   return {first: row('first'), warm: row('warm')};
 }
 
@@ -319,14 +330,16 @@ if (ONLY.includes('search')) {
 const number = (value, unit) =>
   unit === 'B' ? Math.round(value).toLocaleString('en-US')
                : value < 0.1 ? value.toFixed(4) : value < 10 ? value.toFixed(2) : value.toFixed(1);
-const header = ['', 'program', 'floor', 'ratio', 'target'];
+const header = ['', 'program', 'floor', 'ratio', 'middle half', 'target'];
 const lines = rows.map(([name, unit, r, target]) =>
   [name, `${number(r.program, unit)} ${unit}`, `${number(r.floor, unit)} ${unit}`,
-   r.ratio.toFixed(2), target ? `<= ${target}` : '']);
+   r.ratio.toFixed(2), r.spread ? r.spread.map((x) => x.toFixed(2)).join('-') : '',
+   target ? `<= ${target}` : '']);
 const widths = header.map((h, i) => Math.max(h.length, ...lines.map((l) => l[i].length)));
 const format = (cells) =>
   cells.map((c, i) => (i === 0 ? c.padEnd(widths[i]) : c.padStart(widths[i]))).join('  ');
-console.log(`medians of ${PAIRS} pairs, program and floor in turn; ratio: the median of the pairs' ratios`);
+console.log(`medians of ${PAIRS} pairs, program and floor in turn; ratio: the median of the pairs' ratios, ` +
+            'and the middle half of them');
 console.log(format(header));
 for (const line of lines) {
   console.log(format(line));

@@ -9,22 +9,26 @@
 #include "platform/web/text.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <cstddef>
+#include <vector>
 
 namespace platform {
 namespace web {
 namespace {
 
-std::unordered_map<int, TControl*>& Controls() {
-    static std::unordered_map<int, TControl*> controls;
+// The controls by the number of their element. The page numbers its elements from 1 in the
+// order it makes them, and the window's controls are made first: their numbers are few and small.
+std::vector<TControl*>& Controls() {
+    static std::vector<TControl*> controls;
     return controls;
 }
 
 } // namespace
 
 TControl* ControlOf(int element) {
-    const auto it = Controls().find(element);
-    return it == Controls().end() ? nullptr : it->second;
+    const std::vector<TControl*>& controls = Controls();
+    return element > 0 && static_cast<std::size_t>(element) < controls.size() ? controls[element]
+                                                                              : nullptr;
 }
 
 namespace {
@@ -60,7 +64,7 @@ void SetBounds(TControl& control, int left, int top, int width, int height) {
     web_control_set_bounds(peer.element, left, top, width, height);
     if (peer.kind == TControl::Native::Kind::Label) {
         // The width available to the caption changed.
-        web_label_set_scale(peer.element, static_cast<TLabel&>(control).HorizontalScale());
+        ApplyNarrowing(static_cast<TLabel&>(control));
     }
 }
 
@@ -81,11 +85,15 @@ void SetAccessibleDescription(TControl& control, const rtl::AnsiString& descript
 TControl::Native::Native(TControl& owner, Kind type)
     : control(owner), kind(type),
       element(web_control_create(owner.Owner().GetNative().element, static_cast<int>(type))) {
-    web::Controls()[element] = &owner;
+    std::vector<TControl*>& controls = web::Controls();
+    if (controls.size() <= static_cast<std::size_t>(element)) {
+        controls.resize(static_cast<std::size_t>(element) + 1);
+    }
+    controls[element] = &owner;
 }
 
 TControl::Native::~Native() {
-    web::Controls().erase(element);
+    web::Controls()[element] = nullptr;
     web_control_destroy(element);
 }
 

@@ -126,7 +126,15 @@ void SetAccessibleDescription(TForm& form, const rtl::AnsiString& description) {
 void Show(TForm& form) {
     TForm::Native& peer = form.GetNative();
     // The page centres the window; it is centred from the first showing on.
+    const bool first = !peer.shown;
     peer.shown = true;
+    if (first) {
+        for (TControl* control : form.Controls()) {
+            if (control->GetNative().kind == TControl::Native::Kind::Label) {
+                ApplyNarrowing(static_cast<TLabel&>(*control));
+            }
+        }
+    }
     web_form_show(peer.element);
     // The control the program gave the focus before the window was shown takes it now.
     if (TControl* kept = form.Kept().ToRestore();

@@ -20,11 +20,22 @@ void ShowCaption(const TControl& control, const rtl::AnsiString& caption, bool w
     web_set_caption(peer.element, wide.data(), static_cast<int>(wide.size()), accelerator);
 }
 
-namespace {
-
-void ApplyNarrowing(const TLabel& label) {
-    web_label_set_scale(label.GetNative().element, label.HorizontalScale());
+// A window that is not shown yet has its lines narrowed as it is first shown, all at once: until
+// then its captions and places still change (its first page is put in place before it shows),
+// and each narrowing measures the caption in the page.
+void ApplyNarrowing(TLabel& label) {
+    if (!label.Owner().GetNative().shown) {
+        return;
+    }
+    TControl::Native& peer = label.GetNative();
+    const double scale = label.HorizontalScale();
+    if (scale != peer.narrowing) {
+        peer.narrowing = scale;
+        web_label_set_scale(peer.element, scale);
+    }
 }
+
+namespace {
 
 void Attach(TLabel& label) {
     label.AttachNative(std::make_unique<TControl::Native>(label, TControl::Native::Kind::Label));
@@ -46,6 +57,9 @@ void ApplyFocusControl(TLabel& label) {
 }
 
 double HorizontalScale(const TLabel& label) {
+    if (label.Caption().empty()) {
+        return 1.0; // nothing to narrow, nor to measure
+    }
     double natural = 0;
     double available = 0;
     web_label_widths(label.GetNative().element, &natural, &available);

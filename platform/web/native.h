@@ -45,6 +45,8 @@ struct TControl::Native {
     bool enabled = true;
     bool visible = true;
     int left = 0, top = 0, width = 0, height = 0; // pixels of a 96 dpi screen
+    // A label's narrowing as the page draws it (1: none).
+    double narrowing = 1;
 };
 
 namespace web {
@@ -58,6 +60,9 @@ void ShowMessageBox(std::string_view text, std::string_view title, bool error, b
 
 // Shows a label's or button's caption, its accelerator letter underlined when it has one.
 void ShowCaption(const TControl& control, const rtl::AnsiString& caption, bool withAccelerator);
+
+// Narrows a label's caption to fit its width, once its window is shown.
+void ApplyNarrowing(TLabel& label);
 
 // Minimises the window or restores it, as the program or the player asks.
 void Minimise(TForm& form, bool minimise);

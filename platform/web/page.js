@@ -1099,19 +1099,12 @@ mergeInto(LibraryManager.library, {
       return;
     }
     if (!Page.canvas) {
-      // Every label has the window's face, the page's own (its body's). It is read from the
-      // style sheet, not from a label's style: that would make the browser work out the whole
-      // page's style while the program is still making the window, a second time before the
-      // window's first layout.
+      // Every label has the window's face, the page's own (its body's). It is read from its
+      // rule, alone in a style element of its own, not from a label's style: that would make
+      // the browser work out the whole page's style while the program is still making the
+      // window, a second time before the window's first layout.
       Page.canvas = document.createElement('canvas').getContext('2d');
-      const rule = [...document.styleSheets].flatMap((sheet) => [...sheet.cssRules])
-                     .find((r) => r.selectorText === 'body' && r.style.font);
-      if (rule) {
-        Page.canvas.font = rule.style.font;
-      } else {
-        const style = getComputedStyle(label);
-        Page.canvas.font = style.fontSize + ' ' + style.fontFamily;
-      }
+      Page.canvas.font = document.getElementById('rovidex-face').sheet.cssRules[0].style.font;
     }
     HEAPF64[natural >> 3] = Page.canvas.measureText(label.textContent).width;
   },
