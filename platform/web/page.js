@@ -6,6 +6,10 @@
 // `#if ROVIDEX_TEST_HOOKS == 1` and `#endif`.
 mergeInto(LibraryManager.library, {
   $Page__deps: ['$PageCode'],
+  // Making the measuring context and setting up the face in it is most of the cost of the first
+  // caption the window measures. It is done as soon as the face has loaded, while the browser
+  // is still compiling the program, which cannot start before both are ready.
+  $Page__postset: "document.fonts.load(Page.face()).then(() => Page.measurer().measureText('0'));",
   $Page: {
     elements: [null],
     kinds: [null],
@@ -21,6 +25,8 @@ mergeInto(LibraryManager.library, {
     captionsShown: null,
 #endif
     scale: 1,
+    // What measures captions in the window's face (web_label_widths); see measurer.
+    measuring: null,
     // Whether the key held down now is being repeated by the keyboard: a click that a key made
     // (Enter's on every press, Space's on its release) carries it.
     keyRepeat: false,
@@ -74,6 +80,21 @@ mergeInto(LibraryManager.library, {
       if ((root.style.getPropertyValue('--rovidex-scale') || '1') !== zoom) {
         root.style.setProperty('--rovidex-scale', zoom);
       }
+    },
+
+    // Every label has the window's face, the page's own (its body's). It is read from its rule,
+    // alone in a style element of its own, not from a label's style: that would make the
+    // browser work out the whole page's style while the program is still making the window, a
+    // second time before the window's first layout.
+    face: function() {
+      return document.getElementById('rovidex-face').sheet.cssRules[0].style.font;
+    },
+    measurer: function() {
+      if (!Page.measuring) {
+        Page.measuring = document.createElement('canvas').getContext('2d');
+        Page.measuring.font = Page.face();
+      }
+      return Page.measuring;
     },
 
     add: function(element, kind) {
@@ -1098,15 +1119,7 @@ mergeInto(LibraryManager.library, {
       HEAPF64[natural >> 3] = 0;
       return;
     }
-    if (!Page.canvas) {
-      // Every label has the window's face, the page's own (its body's). It is read from its
-      // rule, alone in a style element of its own, not from a label's style: that would make
-      // the browser work out the whole page's style while the program is still making the
-      // window, a second time before the window's first layout.
-      Page.canvas = document.createElement('canvas').getContext('2d');
-      Page.canvas.font = document.getElementById('rovidex-face').sheet.cssRules[0].style.font;
-    }
-    HEAPF64[natural >> 3] = Page.canvas.measureText(label.textContent).width;
+    HEAPF64[natural >> 3] = Page.measurer().measureText(label.textContent).width;
   },
 
   web_label_set_scale: function(id, scale) {
