@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import {describe, test} from 'node:test';
 
 import {ENGINE, openIn} from './engines.mjs';
-import {FITS, checkFingerTargets, checkListingLines, placement} from './layout.mjs';
+import {FITS, checkFingerTargets, checkListingLines, checkWindowLines, placement} from './layout.mjs';
 import {DEFAULT_MAX_PRESSES, MAP, NAMES, START, TARGET, askGame} from './page.mjs';
 
 const needed = askGame(MAP, 9).needed;
@@ -68,16 +68,20 @@ async function toFirstChangedNumber(browser) {
   await browser.type(game.changed[1]);
 }
 
-// From the page's file and served over http, as a web host serves it; at the listing every line
-// shows whole (the listing check in layout.mjs).
+// From the page's file and served over http, as a web host serves it; the first page's lines and
+// the maximum page's show whole in the window, and at the listing every line of the list (the
+// checks in layout.mjs).
 for (const from of [{name: 'from its file', options: {}},
                     {name: 'served over http', options: {http: true}}]) {
   test(`${ENGINE}: a whole game by keyboard at a desktop size, ${from.name}, to the listing`,
        () => session(from.options, async (browser) => {
          assert.equal(await browser.evaluate(() => location.protocol),
                       from.options.http ? 'http:' : 'file:');
+         const evaluate = (fn, arg) => browser.evaluate(fn, arg);
+         await checkWindowLines(evaluate);
          await toMaxPresses(browser);
          await reach(browser, 'max-presses');
+         await checkWindowLines(evaluate);
          await chooseMaximum(browser, MAX_PRESSES);
          assert.equal(await maximum(browser), String(MAX_PRESSES));
          await browser.press('Alt+T');
@@ -93,7 +97,7 @@ for (const from of [{name: 'from its file', options: {}},
          await reach(browser, 'final-notice');
          await browser.press('Alt+T');
          assert.deepEqual(await listing(browser), game.listing);
-         await checkListingLines((fn, arg) => browser.evaluate(fn, arg));
+         await checkListingLines(evaluate);
        }));
 }
 

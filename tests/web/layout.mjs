@@ -82,6 +82,29 @@ export async function checkFingerTargets(evaluate, where) {
   }
 }
 
+// Every line of text on the window's surface shows whole: it ends inside its label, a caption
+// too wide for its label being drawn narrowed to the label's width. The label's own box is taken
+// before that drawing transform, in the page's pixels (the window may be zoomed).
+export async function checkWindowLines(evaluate) {
+  const lines = await evaluate(() => {
+    const range = document.createRange();
+    return [...document.querySelectorAll('.rovidex-window:not([hidden]) .rovidex-label')]
+      .filter((label) => label.offsetParent !== null && label.textContent !== '')
+      .map((label) => {
+        range.selectNodeContents(label);
+        const surface = label.parentElement;
+        const zoom = surface.getBoundingClientRect().width / surface.offsetWidth;
+        return {text: label.textContent, end: range.getBoundingClientRect().right,
+                edge: label.getBoundingClientRect().left + label.offsetWidth * zoom};
+      });
+  });
+  assert.ok(lines.length > 0, 'the window shows lines');
+  for (const line of lines) {
+    assert.ok(line.end <= line.edge + 0.5,
+              `"${line.text}" ends at ${line.end} pixels, past its label's edge at ${line.edge}`);
+  }
+}
+
 // The widest an overlay scroll bar grows, under the pointer, over a list's right edge: GTK's, in
 // WebKitGTK (measured in its pictures: 14 pixels). A bar that takes room of its own is outside
 // the list's inside.

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
-import {FITS, checkFingerTargets, placement} from './layout.mjs';
+import {FITS, checkFingerTargets, checkWindowLines, placement} from './layout.mjs';
 import {MAP, NAMES, PHONE, START, TARGET, askGame, button, commandsOf, field, openPage, picture,
         readClipboard} from './page.mjs';
 
@@ -50,6 +50,7 @@ test('on a phone the window fits, and inserted text passes the key filter', asyn
   const {page} = session;
   try {
     assert.deepEqual(await placement(ev(page)), FITS);
+    await checkWindowLines(ev(page));
     // A screen narrower than the window itself (a small phone, a split screen) zooms it down.
     await page.setViewportSize({width: 240, height: 480});
     // The page fits the window when the browser reports the resize, which may come a frame
@@ -59,6 +60,7 @@ test('on a phone the window fits, and inserted text passes the key filter', asyn
       () => parseFloat(document.querySelector('#rovidex-desk').style.zoom) < 1, null,
       {timeout: 60000});
     assert.deepEqual(await placement(ev(page)), FITS, 'at 240 pixels');
+    await checkWindowLines(ev(page));
     await picture(page, 'narrow-screen');
     await page.setViewportSize(PHONE.viewport);
 

@@ -6,6 +6,7 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
+import {checkWindowLines} from './layout.mjs';
 import {DEFAULT_MAX_PRESSES, MAP, NAMES, START, TARGET, askGame, boardLine, commandsOf, field,
         focusedName, openPage, picture, readClipboard, setClipboard, strokes} from './page.mjs';
 
@@ -25,6 +26,8 @@ test('a whole run by keyboard, to the listing that Ctrl+C copies', async (t) => 
   const {page} = session;
   const keys = strokes(page);
   try {
+    // The first page's lines show whole, narrowed where a line is wider than its label.
+    await checkWindowLines((fn, arg) => page.evaluate(fn, arg));
     await keys.type(START);
     await keys.press('Tab');
     await keys.type(TARGET);
