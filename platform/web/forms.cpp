@@ -125,10 +125,11 @@ void SetAccessibleDescription(TForm& form, const rtl::AnsiString& description) {
 
 void Show(TForm& form) {
     TForm::Native& peer = form.GetNative();
-    // The page centres the window; it is centred from the first showing on.
     const bool first = !peer.shown;
+    // The page centres the window; it is centred from the first showing on.
     peer.shown = true;
     if (first) {
+        // The lines held back until now are narrowed, before the window's first layout.
         for (TControl* control : form.Controls()) {
             if (control->GetNative().kind == TControl::Native::Kind::Label) {
                 ApplyNarrowing(static_cast<TLabel&>(*control));
