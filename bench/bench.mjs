@@ -278,17 +278,17 @@ async function searches() {
     const m = /^first (\S+) warm (\S+)$/.exec(execFileSync(tool, [kind], {encoding: 'utf8'}).trim());
     return {first: Number(m[1]), warm: Number(m[2])};
   };
-  const first = [];
+  const pairs = [];
   for (let i = 0; i < PAIRS; ++i) {
     const [a, b] = i % 2 === 0 ? ['search', 'walk'] : ['walk', 'search'];
     const results = {[a]: run(a)};
     results[b] = run(b);
-    first.push(results);
+    pairs.push(results);
   }
   const row = (key) => {
-    const ratios = first.map((r) => r.search[key] / r.walk[key]);
-    return {program: median(first.map((r) => r.search[key])),
-            floor: median(first.map((r) => r.walk[key])), ratio: median(ratios),
+    const ratios = pairs.map((r) => r.search[key] / r.walk[key]);
+    return {program: median(pairs.map((r) => r.search[key])),
+            floor: median(pairs.map((r) => r.walk[key])), ratio: median(ratios),
             spread: [quantile(ratios, 0.25), quantile(ratios, 0.75)]};
   };
   return {first: row('first'), warm: row('warm')};
